@@ -1,0 +1,33 @@
+# The two commands a fresh machine needs: `make run` starts the calculator, `make test`
+# installs what the tests need, builds every target and runs every test.
+SHELL := /bin/bash
+WINDOWS_PRESETS := mingw-i686 mingw-x86_64
+WINDOWS_EXES := win32=$(CURDIR)/build/mingw-i686/coulomb.exe;win64=$(CURDIR)/build/mingw-x86_64/coulomb.exe
+
+.PHONY: run test deps build release sanitize windows
+
+run:
+	@cmake --preset release > /dev/null
+	@cmake --build --preset release --target coulomb
+	@./build/release/coulomb
+
+deps:
+	@bash tools/install-deps.sh
+
+# The Windows programs are tested by the native e2e runner too, so they are built first and
+# the native run, whose summary closes the output, comes last.
+test: deps
+	$(MAKE) windows sanitize
+	cmake --preset release -DCOULOMB_E2E_WINDOWS_EXES="$(WINDOWS_EXES)"
+	cmake --build --preset release
+	ctest --preset release
+
+windows:
+	@for p in $(WINDOWS_PRESETS); do \
+	  cmake --preset $$p && cmake --build --preset $$p && ctest --preset $$p || exit 1; \
+	done
+
+sanitize:
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize

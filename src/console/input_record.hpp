@@ -1,0 +1,39 @@
+// The record stream of the console input unit: blocks read from standard input into the
+// unit's 132-byte record, taken a character at a time.
+#pragma once
+
+#include "console/console_unit.hpp"
+#include "platform/platform.hpp"
+
+namespace coulomb {
+
+// Where the blocks come from: standard input in the program, bytes of a test elsewhere.
+class ByteSource {
+ public:
+  // At most `size` bytes; a count of 0 is the end of input.
+  virtual platform::ReadResult read(char* buffer, int size) = 0;
+  // A console (or another character device): a read gives one typed line.
+  virtual bool is_character_device() const = 0;
+
+ protected:
+  ~ByteSource() = default;
+};
+
+ByteSource& standard_input_source();
+
+struct InputStream {
+  ConsoleUnit& unit;
+  ByteSource& source;
+};
+
+// Each returns 0, or the run-time error number that ends the program: 6407, 6500, 6501.
+
+// Reads the next block into the record.
+int read_block(InputStream& in);
+// Takes the next character, reading a block when the record is used up.
+int take_character(InputStream& in, char& c);
+// Finishes the current line: on a console the rest of the typed line is dropped; otherwise
+// the characters up to and including the next LF are taken. Clears the pending line end.
+int finish_line(InputStream& in);
+
+}  // namespace coulomb

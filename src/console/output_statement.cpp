@@ -1,0 +1,74 @@
+#include "console/output_statement.hpp"
+
+#include <string>
+#include <vector>
+
+#include "console/console_unit.hpp"
+#include "console/output_record.hpp"
+#include "errors/run_time_error.hpp"
+#include "platform/platform.hpp"
+
+namespace coulomb {
+
+namespace {
+
+struct OutputItem {
+  bool is_real;
+  float value;
+  std::string text;
+};
+
+// Kept from statement to statement, so that their storage is reused.
+std::vector<OutputItem> items;
+
+constexpr std::string_view line_end = "\r\n";
+constexpr int standard_output = 1;
+
+class ConsoleRecordSink final : public RecordSink {
+ public:
+  explicit ConsoleRecordSink(ConsoleUnit& unit) : unit_(unit) {}
+
+  void write_record(std::string_view record) override {
+    if (unit_.pending_line_end)
+      platform::write(unit_.descriptor, line_end.data(), int(line_end.size()));
+    // The carriage-control blank is never written; an empty rest costs no write.
+    record.remove_prefix(1);
+    if (!record.empty()) {
+      const platform::WriteResult result =
+          platform::write(unit_.descriptor, record.data(), int(record.size()));
+      if (result.cause == platform::WriteCause::DeviceFull) raise_run_time_error(6422);
+      if (result.cause == platform::WriteCause::AccessDenied) raise_run_time_error(6421);
+    }
+    unit_.pending_line_end = true;
+  }
+
+ private:
+  ConsoleUnit& unit_;
+};
+
+}  // namespace
+
+void begin_output_statement() { items.clear(); }
+
+void output_text_item(std::string_view text) { items.push_back({false, 0, std::string(text)}); }
+
+void output_real4_item(float value) { items.push_back({true, value, {}}); }
+
+void end_output_statement() {
+  ConsoleUnit& unit = output_unit();
+  set_current_statement(StatementKind::Write, unit.name);
+  ConsoleRecordSink sink(unit);
+  RecordLayout layout(sink);
+  for (const OutputItem& item : items) {
+    if (item.is_real)
+      layout.put_real(item.value);
+    else
+      layout.put_text(item.text);
+  }
+  layout.finish();
+  items.clear();
+}
+
+void write_line_end() { platform::write(standard_output, line_end.data(), int(line_end.size())); }
+
+}  // namespace coulomb

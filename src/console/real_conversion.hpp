@@ -1,0 +1,35 @@
+// Value text -> single-precision real, exact to the bit through an 80-bit extended value
+// and double precision.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace coulomb {
+
+struct RealResult {
+  float value;
+  int error;  // 0, or the run-time error number: 6102, 6103, 6104
+};
+
+// A zero byte in the text ends it, as the one after it does. Pure: never writes, never
+// exits, never allocates, and uses integer arithmetic only, so the floating-point
+// environment cannot change a result or trap.
+RealResult convert_real(std::string_view text);
+
+// The two roundings of convert_real, one at a time, for tests and the probe.
+
+struct DoubleResult {
+  std::uint64_t bits;  // the double-precision value; meaningful when error is 0 or 6104
+  int error;           // as for convert_real
+};
+
+// The conversion up to and including its checks: the double-precision value that
+// convert_real rounds to single precision.
+DoubleResult convert_real_to_double(std::string_view text);
+
+// Double-precision bits to single-precision bits: to nearest, ties to even, subnormal
+// results allowed, overflow to infinity. Precondition: bits is not a NaN.
+std::uint32_t round_double_to_single(std::uint64_t bits);
+
+}  // namespace coulomb

@@ -1,0 +1,32 @@
+#include "errors/fp_traps.hpp"
+
+#include "errors/run_time_error.hpp"
+
+namespace coulomb {
+
+namespace {
+
+struct TrapReport {
+  int number;
+  std::string_view text;
+};
+
+TrapReport trap_report(FpTrapKind kind) {
+  switch (kind) {
+    case FpTrapKind::Invalid: return {6101, "floating-point error: invalid"};
+    case FpTrapKind::ZeroDivide: return {6103, "floating-point error: divide by zero"};
+    case FpTrapKind::Overflow: break;
+  }
+  return {6104, "floating-point error: overflow"};
+}
+
+}  // namespace
+
+void on_floating_point_trap(FpTrapKind kind) {
+  const TrapReport report = trap_report(kind);
+  write_error_report(report.number, report.text, StatementKind::Math);
+}
+
+void set_floating_point_exception_policy() { platform::set_fp_traps(on_floating_point_trap); }
+
+}  // namespace coulomb

@@ -1,0 +1,3 @@
+#include "process/process.hpp"
+
+int main() { coulomb::process_entry(); }

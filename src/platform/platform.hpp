@@ -1,0 +1,105 @@
+// The only door to the operating system. Everything the program asks of the platform is
+// here, in the program's own terms; posix.cpp and win32.cpp implement it. This header
+// includes nothing of the program's.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// --- Start-up -------------------------------------------------------------------------
+
+// Records the version value, classifies descriptors 0, 1 and 2, captures the environment
+// and makes a closed pipe an ordinary write failure. Runs once, before anything else.
+void start_up();
+
+// The platform version value; bit 31 is set on the Windows 9x family (never elsewhere).
+std::uint32_t version();
+
+// Console, NUL device or serial port, or a descriptor whose handle is missing or of an
+// unknown type.
+bool is_character_device(int descriptor);
+
+// The environment as captured by start_up: "NAME=value" strings without the entries
+// whose first character is "=", ending with a null pointer.
+const char* const* environment();
+
+// --- Byte transfers -------------------------------------------------------------------
+
+struct ReadResult {
+  int count;    // 0 at end of input (a pipe whose writing end has closed included)
+  bool failed;  // no usable input: a directory, a closed descriptor, an I/O error
+};
+
+// Reads at most `size` bytes, untranslated. On a terminal one call gives at most one
+// typed line, ending in CR LF as a console gives it; the rest of a longer line is kept for
+// the next call.
+ReadResult read(int descriptor, char* buffer, int size);
+
+enum class WriteCause {
+  None,          // everything was written
+  DeviceFull,    // no space left, or a write that transferred nothing without an error
+  AccessDenied,  // a read-only or locked handle
+  Other,         // a closed pipe, an invalid handle, an I/O error: the bytes are lost
+};
+
+struct WriteResult {
+  int count;
+  WriteCause cause;
+};
+
+// Writes all `size` bytes, untranslated, continuing short writes until done or an error.
+WriteResult write(int descriptor, const char* bytes, int size);
+
+// --- Floating point -------------------------------------------------------------------
+
+enum class FpTrapKind { Invalid, ZeroDivide, Overflow };
+using FpTrapHandler = void (*)(FpTrapKind);
+
+// Intermediate results get a 53-bit significand; rounding and masks are left alone.
+void set_fp_precision();
+// Invalid operation, division by zero and overflow trap to `handler`, which must not
+// return; denormal operand, underflow and inexact stay masked.
+void set_fp_traps(FpTrapHandler handler);
+void clear_fp_flags();
+// Delivers a trapping exception that is flagged but has not reached the handler yet
+// (an x87 exception waits for the next floating-point instruction; some processors
+// cannot trap at all). Returns when nothing is pending.
+void deliver_pending_fp_traps();
+// For tools that compute with traps masked: the trapping exception that is flagged, in
+// the order invalid, zero divide, overflow; returns false when none is.
+bool flagged_fp_trap(FpTrapKind& kind);
+
+// --- The pause's command --------------------------------------------------------------
+
+enum class StartFailure { None, NotFound, AccessDenied, Other };
+
+struct StartResult {
+  int status;  // the program's exit code, or -1 when it did not start
+  StartFailure failure;
+};
+
+// The platform's command interpreter convention.
+extern const char* const command_switch;  // "/c" or "-c"
+extern const char path_list_separator;    // ';' or ':'
+extern const char directory_separator;    // '\\' or '/'
+const char* fallback_interpreter();       // "cmd.exe", "command.com" or "sh"
+
+// Starts the program at `path` with the arguments `name`, `command_switch` and `command`
+// (on Windows the command line of the three joined by single blanks), sharing the
+// standard handles and the environment, and waits for it to end. `path` is taken as it
+// stands, relative to the current directory when it names no directory; Windows tries the
+// extensions .com, .exe, .bat and .cmd after a last component without a ".".
+StartResult run_program(const char* path, const char* name, const char* command);
+
+// --- Exit -----------------------------------------------------------------------------
+
+using ExitRoutine = void (*)();
+// Adds a routine for the normal exit to run, the last one added first.
+void add_exit_routine(ExitRoutine routine);
+// Runs the exit routines once, then ends the process. Safe inside the trap handler.
+[[noreturn]] void normal_exit(int status);
+// Ends the process at once, running nothing.
+[[noreturn]] void quick_exit(int status);
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#include <cstdlib>
+#include <cstring>
+
+#include "console/console_unit.hpp"
+#include "console/input_record.hpp"
+#include "console/output_statement.hpp"
+#include "errors/run_time_error.hpp"
+#include "platform/platform.hpp"
+#include "process/process.hpp"
+
+namespace coulomb {
+
+namespace {
+
+constexpr int standard_input = 0, standard_output = 1;
+
+// The reply holds at most 128 characters, and a zero byte after them.
+constexpr int reply_size = 128;
+
+struct Reply {
+  char chars[reply_size + 1];
+  int length = 0;
+};
+
+// At a console one read gives the typed line; its last two bytes are the line end. The
+// rest of a longer line is left unread.
+void read_console_reply(Reply& reply) {
+  const platform::ReadResult r = platform::read(standard_input, reply.chars, reply_size);
+  reply.length = !r.failed && r.count > 2 ? r.count - 2 : 0;
+}
+
+// Otherwise the reply is the next line of the input record stream, where the last input
+// statement left it. A failed read or the end of input ends the program; the report names
+// the last statement that ran.
+void read_redirected_reply(Reply& reply) {
+  InputStream in{input_unit(), standard_input_source()};
+  char c;
+  for (;;) {
+    if (int error = take_character(in, c)) raise_run_time_error(error);
+    if (c == '\n') break;
+    if (c == '\r') {
+      if (int error = take_character(in, c)) raise_run_time_error(error);
+      break;
+    }
+    if (reply.length < reply_size) reply.chars[reply.length++] = c;
+  }
+}
+
+void write_message(std::string_view message) {
+  // The message and its line end go out in one write.
+  char* copy = static_cast<char*>(std::malloc(message.size() + 3));
+  if (!copy) raise_run_time_error(6700, StatementKind::General);
+  message.copy(copy, message.size());
+  std::memcpy(copy + message.size(), "\r\n", 3);
+  platform::write(standard_output, copy, int(message.size() + 2));
+  std::free(copy);
+}
+
+}  // namespace
+
+void pause(std::string_view message) {
+  // The open line is ended, but the pending line end stays: the end of the run writes one
+  // more CR LF after the reply.
+  if (console_output_unit().pending_line_end) write_line_end();
+  write_message(message);
+
+  Reply reply;
+  if (platform::is_character_device(standard_input))
+    read_console_reply(reply);
+  else
+    read_redirected_reply(reply);
+  while (reply.length > 0 &&
+         (reply.chars[reply.length - 1] == ' ' || reply.chars[reply.length - 1] == '\t'))
+    --reply.length;
+  reply.chars[reply.length] = '\0';
+
+  // A reply of one character is a command too: many commands are one letter long.
+  if (reply.length > 0) run_command(reply.chars);
+}
+
+}  // namespace coulomb

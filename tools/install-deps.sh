@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what the builds and tests need, when it is missing: on Debian as root with apt,
+# otherwise it prints the one command that would do it and fails.
+set -euo pipefail
+
+packages=(cmake ninja-build g++ googletest g++-mingw-w64-i686 g++-mingw-w64-x86-64
+          wine wine64 wine32:i386)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+command="dpkg --add-architecture i386 && apt-get update && apt-get install -y ${missing[*]}"
+if [ "$(id -u)" -ne 0 ] || ! command -v apt-get > /dev/null; then
+  echo "missing: ${missing[*]}; install them with: $command" >&2
+  exit 1
+fi
+echo "installing: ${missing[*]}"
+dpkg --add-architecture i386
+apt-get update -qq
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" > /dev/null
