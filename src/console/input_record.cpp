@@ -1,1 +1,93 @@
-// placeholder
+#include "console/input_record.hpp"
+
+namespace coulomb {
+
+namespace {
+
+constexpr int terminal_buffer_overflow = 6407;
+constexpr int read_failed = 6500;
+constexpr int end_of_file = 6501;
+
+constexpr char line_feed = '\n';
+constexpr char ctrl_z = 26;
+constexpr int standard_input = 0;
+
+class StandardInput final : public ByteSource {
+ public:
+  platform::ReadResult read(char* buffer, int size) override {
+    return platform::read(standard_input, buffer, size);
+  }
+  bool is_character_device() const override {
+    return platform::is_character_device(standard_input);
+  }
+};
+
+StandardInput standard_input_bytes;
+
+}  // namespace
+
+ByteSource& standard_input_source() { return standard_input_bytes; }
+
+int read_block(InputStream& in) {
+  ConsoleUnit& unit = in.unit;
+  const platform::ReadResult result = in.source.read(unit.record, ConsoleUnit::record_size);
+  unit.read_position = 0;
+  // A failed read gives no bytes either: it is told apart from the end of input first.
+  if (result.failed) {
+    unit.last_index = -1;
+    return read_failed;
+  }
+  const int n = result.count;
+  unit.last_index = n - 1;
+  if (n == 0) {
+    unit.end_of_input = true;
+    return end_of_file;
+  }
+  // A last line without a line end reads as if it had one; a full block keeps no room for
+  // it and needs none, its line going on in the next block.
+  if (n < ConsoleUnit::record_size && unit.record[n - 1] != line_feed)
+    unit.record[++unit.last_index] = line_feed;
+  // A console line holds at most 130 characters besides its CR LF.
+  if (in.source.is_character_device() && n == ConsoleUnit::record_size &&
+      unit.record[n - 1] != line_feed)
+    return terminal_buffer_overflow;
+  // A line whose last character is Ctrl-Z ends the input. The byte looked at is the third
+  // from the end of what this read returned: on a console the character before CR LF, with
+  // redirected input wherever that falls in the block.
+  if (n >= 3 && unit.record[n - 3] == ctrl_z) {
+    unit.end_of_input = true;
+    return end_of_file;
+  }
+  return 0;
+}
+
+int take_character(InputStream& in, char& c) {
+  ConsoleUnit& unit = in.unit;
+  if (unit.read_position > unit.last_index) {
+    if (const int error = read_block(in)) return error;
+  }
+  c = unit.record[unit.read_position++];
+  return 0;
+}
+
+int finish_line(InputStream& in) {
+  ConsoleUnit& unit = in.unit;
+  if (in.source.is_character_device()) {
+    // A statement that has taken nothing still consumes one typed line.
+    if (unit.read_position == 0 && unit.last_index == -1) {
+      if (const int error = read_block(in)) return error;
+    }
+    unit.empty();
+  } else {
+    // The rest of the block after the line end stays for the next statement and the pause.
+    char c;
+    do {
+      if (const int error = take_character(in, c)) return error;
+    } while (c != line_feed);
+  }
+  // The user's Enter has ended the line on the screen.
+  unit.pending_line_end = false;
+  return 0;
+}
+
+}  // namespace coulomb

@@ -1,1 +1,64 @@
-// placeholder
+#include "console/input_statement.hpp"
+
+#include "console/console_unit.hpp"
+#include "console/input_record.hpp"
+#include "console/output_statement.hpp"
+#include "console/value_scanner.hpp"
+#include "errors/run_time_error.hpp"
+
+namespace coulomb {
+
+namespace {
+
+bool statement_set_up = false;
+
+ValueScanner& scanner() {
+  // Made by the first input statement and kept, so that the value text is reserved once.
+  static ValueScanner instance;
+  return instance;
+}
+
+// The console input unit and its stream, with the statement set up on the first call.
+InputStream statement_stream() {
+  ConsoleUnit& unit = input_unit();
+  if (!statement_set_up) {
+    statement_set_up = true;
+    set_current_statement(StatementKind::Read, unit.name);
+    // On the shared unit this ends the prompt's line, so the user types below it; the
+    // pending line end is cleared when the statement first finishes a line.
+    if (unit.pending_line_end) {
+      write_line_end();
+      unit.empty();
+    }
+    scanner().start();
+  }
+  return {unit, standard_input_source()};
+}
+
+void check(int error) {
+  if (error != 0) raise_run_time_error(error);
+}
+
+}  // namespace
+
+void begin_input_statement() { statement_set_up = false; }
+
+int input_real4_item(float* item) {
+  InputStream in = statement_stream();
+  check(scanner().scan_real4(in, *item));
+  return 0;
+}
+
+int input_int4_item(std::int32_t* item) {
+  InputStream in = statement_stream();
+  check(scanner().scan_int4(in, *item));
+  return 0;
+}
+
+void end_input_statement() {
+  // A statement without items is set up here: it still consumes one line.
+  InputStream in = statement_stream();
+  check(scanner().finish(in));
+}
+
+}  // namespace coulomb

@@ -27,11 +27,11 @@ constexpr std::uint64_t double_sign_bit = std::uint64_t{1} << 63;
 // An unsigned integer below 2^80 as five 16-bit words, word 0 the lowest.
 using Integer80 = std::array<std::uint16_t, 5>;
 
-// n × 10 + digit; the callers keep n × 10 + digit below 2^80.
-void multiply_add(Integer80& n, unsigned digit) {
-  std::uint32_t carry = digit;
+// n × factor + addend, factor and addend at most 10; the callers keep the result below 2^80.
+void multiply_add(Integer80& n, std::uint32_t factor, std::uint32_t addend) {
+  std::uint32_t carry = addend;
   for (std::uint16_t& word : n) {
-    carry += std::uint32_t{word} * 10;
+    carry += word * factor;
     word = static_cast<std::uint16_t>(carry);
     carry >>= 16;
   }
@@ -57,8 +57,8 @@ class SignificantDigits {
       } else if (digit == 0) {
         ++held_zeros_;
       } else {
-        for (; held_zeros_ > 0; --held_zeros_) multiply_add(n_, 0);
-        multiply_add(n_, digit);
+        for (; held_zeros_ > 0; --held_zeros_) multiply_add(n_, 10, 0);
+        multiply_add(n_, 10, digit);
       }
     } else if (!after_point) {
       ++exponent_;
@@ -78,8 +78,8 @@ class SignificantDigits {
       ++v.exponent;  // the 25th digit is dropped
       if (rounding_digit_ >= 5) {
         // Half up: the held zeros belong to N now, and N may become 10^24.
-        for (int i = 0; i < held_zeros_; ++i) multiply_add(v.n, 0);
-        multiply_add(v.n, 1);
+        for (int i = 0; i < held_zeros_; ++i) multiply_add(v.n, 10, 0);
+        multiply_add(v.n, 1, 1);
         return v;
       }
     }

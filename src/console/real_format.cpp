@@ -2,7 +2,9 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace coulomb {
 namespace {
@@ -11,7 +13,7 @@ namespace {
 // those of the integer m * 2^k (k >= 0) or m * 5^-k (k < 0, since m * 2^k = m * 5^-k / 10^-k),
 // so one multiplication of a tabled power by m gives them exactly.
 
-constexpr std::uint32_t limb_base = 1000000000;  // 10^9: a limb times m stays below 2^54
+constexpr std::uint32_t limb_base = 1000000000;  // 10^9: a limb times m, plus a carry, is < 2^55
 
 // A power in base 10^9, least significant limb first.
 template <int MaxLimbs>
@@ -42,25 +44,12 @@ constexpr std::array<DecimalPower<MaxLimbs>, Count> make_powers(std::uint32_t ba
 constexpr auto powers_of_two = make_powers<4, 105>(2);
 constexpr auto powers_of_five = make_powers<12, 150>(5);
 
-constexpr std::uint64_t power_of_ten[19] = {1ull,
-                                            10ull,
-                                            100ull,
-                                            1000ull,
-                                            10000ull,
-                                            100000ull,
-                                            1000000ull,
-                                            10000000ull,
-                                            100000000ull,
-                                            1000000000ull,
-                                            10000000000ull,
-                                            100000000000ull,
-                                            1000000000000ull,
-                                            10000000000000ull,
-                                            100000000000000ull,
-                                            1000000000000000ull,
-                                            10000000000000000ull,
-                                            100000000000000000ull,
-                                            1000000000000000000ull};
+constexpr auto power_of_ten = [] {
+  std::array<std::uint64_t, 19> powers{};
+  powers[0] = 1;
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+  return powers;
+}();
 
 // The first 18 significant digits of a non-zero value, cut (not rounded): the value is
 // 0.d1...d18... x 10^exponent and digits = d1...d18 as an integer.
@@ -69,8 +58,8 @@ struct LeadingDigits {
   int exponent;
 };
 
-// Multiplies m by the power and keeps only the top three limbs of the product, which hold
-// at least 19 digits: enough, since only the first 18 are ever looked at.
+// Multiplies m by the power and keeps only the top three limbs of the product (missing ones
+// are zeros), which hold at least 19 digits: only the first 18 are ever looked at.
 template <int MaxLimbs>
 LeadingDigits leading_digits(std::uint32_t m, const DecimalPower<MaxLimbs>& power,
                              int scale) {
@@ -94,7 +83,7 @@ LeadingDigits leading_digits(std::uint32_t m, const DecimalPower<MaxLimbs>& powe
   }
   // top is non-zero: m >= 1 and the power's top limb is non-zero.
   int top_digits = 1;
-  while (top_digits < 9 && top >= power_of_ten[top_digits]) ++top_digits;
+  for (int i = 1; i < 9; ++i) top_digits += top >= power_of_ten[i] ? 1 : 0;
   const std::uint64_t digits = top * power_of_ten[18 - top_digits] +
                                next * power_of_ten[9 - top_digits] +
                                third / static_cast<std::uint32_t>(power_of_ten[top_digits]);
@@ -110,6 +99,18 @@ LeadingDigits leading_digits_of(std::uint32_t bits) {
   return leading_digits(m, powers_of_five[-k], k);
 }
 
+// Infinities and NaNs never reach the printed form in this program; they get a plain word
+// rather than a read past the power tables.
+RealText non_finite_text(std::uint32_t bits) {
+  const std::string_view word = (bits & 0x7FFFFF) != 0 ? "NaN"
+                                : bits >> 31 != 0     ? "-Infinity"
+                                                      : "Infinity";
+  RealText text{};
+  word.copy(text.chars, word.size());
+  text.length = static_cast<int>(word.size());
+  return text;
+}
+
 // Writes the 7 digits of a number below 10^7, zeros included.
 void write_seven_digits(char* out, std::uint32_t number) {
   for (int i = 6; i >= 0; --i) {
@@ -123,6 +124,7 @@ void write_seven_digits(char* out, std::uint32_t number) {
 RealText format_real(float value) {
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
   const std::uint32_t magnitude = bits & 0x7FFFFFFF;
+  if (magnitude >= 0x7F800000) return non_finite_text(bits);
   RealText text{};
   int n = 0;
 

@@ -1,1 +1,164 @@
-// placeholder
+#include "console/value_scanner.hpp"
+
+#include "console/integer_conversion.hpp"
+#include "console/real_conversion.hpp"
+
+namespace coulomb {
+
+namespace {
+
+constexpr int repeat_count_below_one = 6502;
+constexpr int multiple_repeat_field = 6503;
+constexpr int invalid_number = 6504;
+
+// The value text of almost every value fits here: 259 characters and the zero byte that
+// std::string keeps after them. A longer text grows it and is converted whole.
+constexpr std::size_t common_text_length = 259;
+
+bool is_line_end(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+ValueScanner::ValueScanner() { text_.reserve(common_text_length); }
+
+void ValueScanner::start() {
+  last_separator_ = ',';
+  repeat_count_ = 0;
+  record_finished_ = false;
+  mode_ = Mode::Normal;
+  quote_ = 0;
+  text_.clear();
+}
+
+template <typename Value, typename Result>
+int ValueScanner::store(InputStream& in, Value& item, Result (*convert)(std::string_view)) {
+  bool found = false;
+  if (const int error = next_value(in, found); error != 0 || !found) return error;
+  // A quoted or parenthesised text is no number; an empty one, "''" or "()", is a null
+  // value and never gets here.
+  if (mode_ != Mode::Normal) return invalid_number;
+  const Result result = convert(text_);
+  if (result.error == 0) item = result.value;
+  return result.error;
+}
+
+int ValueScanner::scan_real4(InputStream& in, float& item) { return store(in, item, convert_real); }
+
+int ValueScanner::scan_int4(InputStream& in, std::int32_t& item) {
+  return store(in, item, convert_integer);
+}
+
+int ValueScanner::finish(InputStream& in) { return record_finished_ ? 0 : finish_line(in); }
+
+int ValueScanner::next_value(InputStream& in, bool& found) {
+  if (repeat_count_ != 0) {
+    --repeat_count_;
+    found = !text_.empty();
+    return 0;
+  }
+  // After a value ended by a slash the further items keep their values.
+  if (last_separator_ == '/') {
+    found = false;
+    return 0;
+  }
+  const int error = collect(in);
+  found = error == 0 && !text_.empty();
+  return error;
+}
+
+int ValueScanner::collect(InputStream& in) {
+  record_finished_ = false;
+  text_.clear();
+  mode_ = Mode::Normal;
+  for (;;) {
+    char c;
+    if (const int error = take_character(in, c)) return error;
+
+    if (is_line_end(c)) {
+      --in.unit.read_position;
+      if (const int error = finish_line(in)) return error;
+      if (mode_ == Mode::Quoted) {
+        // A quoted value that goes on to the next line loses that line's first character.
+        if (const int error = take_character(in, c)) return error;
+        continue;
+      }
+      // A value that the line end ends has its line finished: the statement's end must not
+      // finish the next one. A repeat count alone ("2*" and Enter) is such a value too.
+      if (!text_.empty() || (repeat_count_ != 0 && mode_ == Mode::Normal)) record_finished_ = true;
+      c = ' ';
+    }
+
+    if (mode_ == Mode::Quoted) {
+      if (c != quote_) {
+        text_ += c;
+        continue;
+      }
+      if (const int error = take_character(in, c)) return error;
+      if (c == quote_) {  // a doubled quote stands for one
+        text_ += c;
+        continue;
+      }
+      if (c == '\n') --in.unit.read_position;
+      end_value(c);
+      return 0;
+    }
+
+    switch (c) {
+      case ' ':
+      case '\t':
+        // Leading blanks and blank or empty lines are passed over.
+        if ((text_.empty() && repeat_count_ == 0) || mode_ == Mode::Parenthesised) continue;
+        end_value(' ');
+        return 0;
+      case '(':
+        if (!text_.empty()) break;
+        mode_ = Mode::Parenthesised;
+        continue;
+      case ')':
+        if (mode_ != Mode::Parenthesised) break;
+        end_value(' ');
+        return 0;
+      case '\'':
+      case '"':
+        if (!text_.empty()) break;
+        mode_ = Mode::Quoted;
+        quote_ = c;
+        continue;
+      case '*':
+        if (const int error = start_repeat()) return error;
+        continue;
+      case ',':
+        // A comma after a blank separator joins it into one separator.
+        if (text_.empty() && last_separator_ == ' ' && repeat_count_ == 0) {
+          last_separator_ = ',';
+          continue;
+        }
+        if (mode_ == Mode::Parenthesised) break;  // inside parentheses it belongs to the value
+        end_value(',');
+        return 0;
+      case '/': end_value('/'); return 0;
+      default: break;
+    }
+    text_ += c;
+  }
+}
+
+int ValueScanner::start_repeat() {
+  if (repeat_count_ != 0) return multiple_repeat_field;
+  const IntegerResult count = convert_integer(text_);
+  if (count.error != 0) return count.error;
+  if (count.value < 1) return repeat_count_below_one;
+  // The count kept is the copies still to hand out after the first: "1*" keeps zero, so
+  // "1* 5" passes the blank over and "1*2*3" is not a second repeat field.
+  repeat_count_ = count.value - 1;
+  text_.clear();
+  return 0;
+}
+
+void ValueScanner::end_value(char separator) {
+  // A line end, a tab or ")" ends a value as a blank does.
+  const bool blank = is_line_end(separator) || separator == '\t' || separator == ')';
+  last_separator_ = blank ? ' ' : separator;
+}
+
+}  // namespace coulomb

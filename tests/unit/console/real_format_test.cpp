@@ -31,6 +31,9 @@ struct FieldCase {
   const char* what;
 };
 
+// No single has digits 8 to 17 of 4999999999 and an 18th digit of 5 or more (a search over
+// all patterns found none), so the rounding to 17 digits never changes the 7 printed ones and
+// no row can show it; the comparison with the reference below still checks the whole road.
 // clang-format off
 const FieldCase field_cases[] = {
   // bits       field               what
@@ -68,6 +71,14 @@ TEST(RealFormatTest, FieldCases) {
     // The reference must agree too, or its verdicts below mean nothing.
     EXPECT_EQ(with_field_blanks(oracle::printed_form(row.bits)), row.field);
   }
+}
+
+// Never formatted by the program, but must not read past the tables.
+TEST(RealFormatTest, NonFiniteValuesGetAWord) {
+  EXPECT_EQ(printed(0x7F800000), "Infinity");
+  EXPECT_EQ(printed(0xFF800000), "-Infinity");
+  EXPECT_EQ(printed(0x7FC00000), "NaN");
+  EXPECT_EQ(printed(0xFF800001), "NaN");
 }
 
 constexpr std::uint32_t largest_finite = 0x7F7FFFFF;

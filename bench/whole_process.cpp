@@ -1,0 +1,310 @@
+// Runs the calculator and the minimal program on the same redirected session ("1", "1" and
+// an empty reply from a file, output to a file) many times, interleaved, and prints the
+// median wall time of each and their ratio, their peak memory and their system calls.
+//
+// Peak memory is the program's own high-water mark, read at its exit under ptrace: the
+// maximum RSS that wait4 reports also holds the high-water mark of the process image that
+// the exec replaced, which is this driver's.
+//
+//   whole_process CALCULATOR [MINIMAL [RUNS]]
+//
+// MINIMAL defaults to the program "minimal" beside this one, RUNS to 2000. Every run gets
+// its input from a file and is killed after a few seconds, so nothing can hang.
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/ptrace.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace coulomb {
+namespace {
+
+constexpr char session_input[] = "1\n1\n\n";
+constexpr int seconds_allowed_per_run = 10;
+constexpr int warm_up_runs = 50;
+
+struct Run {
+  double wall_microseconds;
+  int status;  // as waitpid gives it
+};
+
+struct Files {
+  std::string directory, input, output, errors, trace;
+};
+
+void remove_files(const Files& files);
+const Files* files_to_remove = nullptr;
+
+[[noreturn]] void fail(const std::string& what) {
+  std::fprintf(stderr, "whole_process: %s\n", what.c_str());
+  if (files_to_remove) remove_files(*files_to_remove);
+  std::exit(2);
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void on_alarm(int) {}
+
+// The alarm interrupts waitpid (the handler is installed without SA_RESTART).
+void install_alarm_handler() {
+  struct sigaction action = {};
+  action.sa_handler = on_alarm;
+  sigaction(SIGALRM, &action, nullptr);
+}
+
+// Waits for the child to end or to stop under ptrace; kills it when the alarm has rung.
+void wait_for(pid_t child, int& status, const std::string& program) {
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) fail("waitpid: " + std::string(std::strerror(errno)));
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    fail(program + " did not end within " + std::to_string(seconds_allowed_per_run) +
+         " seconds");
+  }
+}
+
+double elapsed_microseconds(const timespec& start, const timespec& end) {
+  return double(end.tv_sec - start.tv_sec) * 1e6 + double(end.tv_nsec - start.tv_nsec) / 1e3;
+}
+
+// argv as given, stdin from the session file, stdout and stderr to files.
+Run run_once(const std::vector<std::string>& arguments, const Files& files) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, files.input.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, files.output.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, files.errors.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+
+  timespec start, end;
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  pid_t child;
+  const int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) fail("cannot start " + arguments[0] + ": " + std::strerror(error));
+
+  alarm(seconds_allowed_per_run);
+  int status = 0;
+  wait_for(child, status, arguments[0]);
+  clock_gettime(CLOCK_MONOTONIC, &end);
+  alarm(0);
+  return {elapsed_microseconds(start, end), status};
+}
+
+std::string describe(int status) {
+  if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+  return "status " + std::to_string(status);
+}
+
+// One run of each, their outputs compared byte for byte.
+void check_outputs(const std::string& calculator, const std::string& minimal, const Files& files) {
+  const Run real = run_once({calculator}, files);
+  const std::string real_output = read_file(files.output);
+  const std::string real_errors = read_file(files.errors);
+  const Run least = run_once({minimal}, files);
+  const std::string least_output = read_file(files.output);
+  std::printf("calculator: %s, %zu bytes on stdout, %zu on stderr; minimal: %s\n",
+              describe(real.status).c_str(), real_output.size(), real_errors.size(),
+              describe(least.status).c_str());
+  if (!real_errors.empty()) std::printf("  stderr: %s\n", real_errors.c_str());
+  if (real_output == least_output) {
+    std::printf("output: identical to the minimal program's (%zu bytes)\n", least_output.size());
+    return;
+  }
+  const auto first_difference =
+      std::mismatch(real_output.begin(), real_output.end(), least_output.begin(),
+                    least_output.end()).first - real_output.begin();
+  std::printf("output: DIFFERS from the minimal program's (%zu bytes) at byte %td\n",
+              least_output.size(), first_difference);
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double percentile(std::vector<double> values, double fraction) {
+  std::sort(values.begin(), values.end());
+  return values[size_t(fraction * double(values.size() - 1))];
+}
+
+// VmHWM of a process, in KiB, or -1.
+long high_water_mark(pid_t process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return -1;
+}
+
+// The peak resident memory of one run, in KiB, taken when the program exits; -1 when it
+// cannot be traced here.
+long peak_memory(const std::string& program, const Files& files) {
+  const pid_t child = fork();
+  if (child < 0) fail("fork: " + std::string(std::strerror(errno)));
+  if (child == 0) {
+    const int input = open(files.input.c_str(), O_RDONLY);
+    const int output = open(files.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (input < 0 || output < 0 || dup2(input, 0) < 0 || dup2(output, 1) < 0) _exit(126);
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(126);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  alarm(seconds_allowed_per_run);
+  long peak = -1;
+  int status;
+  // The first stop is the exec; from there on the exit stops the child once more.
+  for (wait_for(child, status, program); WIFSTOPPED(status); wait_for(child, status, program)) {
+    int passed_signal = 0;
+    if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) peak = high_water_mark(child);
+    else if (WSTOPSIG(status) == SIGTRAP) {
+      ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
+    } else passed_signal = WSTOPSIG(status);
+    ptrace(PTRACE_CONT, child, nullptr, reinterpret_cast<void*>(long(passed_signal)));
+  }
+  alarm(0);
+  return peak;
+}
+
+std::string kilobytes(long peak) {
+  return peak < 0 ? "n/a" : std::to_string(peak) + " KiB";
+}
+
+// The first executable of that name in PATH, or "" when there is none.
+std::string find_in_path(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::istringstream directories(path ? path : "");
+  for (std::string directory; std::getline(directories, directory, ':');) {
+    if (directory.empty()) continue;
+    const std::string candidate = directory + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return "";
+}
+
+// The system call count of one run under `strace -f -c`, and the calls by name; "n/a"
+// when strace is missing or cannot trace here.
+std::string count_system_calls(const std::string& strace, const std::string& program,
+                               const Files& files) {
+  if (strace.empty()) return "n/a (strace is not installed)";
+  const Run traced = run_once({strace, "-f", "-c", "-o", files.trace, program}, files);
+  if (!WIFEXITED(traced.status) || WEXITSTATUS(traced.status) > 1) {
+    return "n/a (strace failed: " + describe(traced.status) + ")";
+  }
+  // Lines "% time  seconds  usecs/call  calls  [errors]  syscall"; the last one is "total".
+  std::istringstream lines(read_file(files.trace));
+  std::string by_name, total;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::vector<std::string> words;
+    for (std::string word; fields >> word;) words.push_back(word);
+    if (words.size() < 5 || words[0].find_first_not_of("0123456789.") != std::string::npos) {
+      continue;
+    }
+    if (words.back() == "total") total = words[3];
+    else by_name += " " + words.back() + "×" + words[3];
+  }
+  if (total.empty()) return "n/a (no summary from strace)";
+  return total + " (" + by_name.substr(1) + ")";
+}
+
+Files make_files() {
+  const char* temporary = std::getenv("TMPDIR");
+  std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") +
+                        "/coulomb-whole-process-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) fail("cannot make a temporary directory");
+  Files files{pattern, pattern + "/input", pattern + "/output", pattern + "/errors",
+              pattern + "/trace"};
+  std::ofstream(files.input, std::ios::binary) << session_input;
+  return files;
+}
+
+void remove_files(const Files& files) {
+  for (const std::string* path : {&files.input, &files.output, &files.errors, &files.trace}) {
+    unlink(path->c_str());
+  }
+  rmdir(files.directory.c_str());
+}
+
+std::string beside_this_program(const std::string& name) {
+  char self[4096];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length <= 0) return name;
+  std::string path(self, size_t(length));
+  return path.substr(0, path.rfind('/') + 1) + name;
+}
+
+int run(int argc, char** argv) {
+  if (argc < 2 || argc > 4) fail("usage: whole_process CALCULATOR [MINIMAL [RUNS]]");
+  const std::string calculator = argv[1];
+  const std::string minimal = argc > 2 ? argv[2] : beside_this_program("minimal");
+  const int runs = argc > 3 ? std::atoi(argv[3]) : 2000;
+  if (runs < 1) fail("RUNS must be a positive number");
+  for (const std::string& program : {calculator, minimal}) {
+    if (access(program.c_str(), X_OK) != 0) fail("not an executable program: " + program);
+  }
+
+  install_alarm_handler();
+  const Files files = make_files();
+  files_to_remove = &files;
+  check_outputs(calculator, minimal, files);
+
+  for (int i = 0; i < warm_up_runs; ++i) {
+    run_once({calculator}, files);
+    run_once({minimal}, files);
+  }
+  std::vector<double> real_times, least_times;
+  for (int i = 0; i < runs; ++i) {
+    real_times.push_back(run_once({calculator}, files).wall_microseconds);
+    least_times.push_back(run_once({minimal}, files).wall_microseconds);
+  }
+
+  const double real_median = median(real_times), least_median = median(least_times);
+  std::printf("runs: %d of each, interleaved, after %d warm-up runs\n", runs, warm_up_runs);
+  std::printf("wall time, median (10%%..90%%): calculator %.1f us (%.1f..%.1f), "
+              "minimal %.1f us (%.1f..%.1f)\n",
+              real_median, percentile(real_times, 0.1), percentile(real_times, 0.9),
+              least_median, percentile(least_times, 0.1), percentile(least_times, 0.9));
+  std::printf("wall time ratio calculator / minimal: %.3f (%+.1f us)\n",
+              real_median / least_median, real_median - least_median);
+  std::printf("peak memory (VmHWM at exit): calculator %s, minimal %s\n",
+              kilobytes(peak_memory(calculator, files)).c_str(),
+              kilobytes(peak_memory(minimal, files)).c_str());
+  const std::string strace = find_in_path("strace");
+  std::printf("system calls: calculator %s\n", count_system_calls(strace, calculator, files).c_str());
+  std::printf("system calls: minimal %s\n", count_system_calls(strace, minimal, files).c_str());
+  remove_files(files);
+  return 0;
+}
+
+}  // namespace
+}  // namespace coulomb
+
+int main(int argc, char** argv) { return coulomb::run(argc, argv); }

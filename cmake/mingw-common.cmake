@@ -1,0 +1,15 @@
+# What both mingw-w64 toolchain files share; they set COULOMB_MINGW_TRIPLET first.
+set(CMAKE_C_COMPILER ${COULOMB_MINGW_TRIPLET}-gcc)
+set(CMAKE_CXX_COMPILER ${COULOMB_MINGW_TRIPLET}-g++)
+set(CMAKE_RC_COMPILER ${COULOMB_MINGW_TRIPLET}-windres)
+
+# Libraries and headers come from the cross toolchain only, programs from the host.
+set(CMAKE_FIND_ROOT_PATH /usr/${COULOMB_MINGW_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# CTest runs the Windows programs under wine, in a prefix of the build tree's own.
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${CMAKE_BINARY_DIR}/wineprefix)

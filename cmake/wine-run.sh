@@ -1,0 +1,37 @@
+#!/bin/sh
+# Runs a Windows program under wine in a prefix of its own:
+#   wine-run.sh PREFIX PROGRAM [ARGUMENT...]   runs the program, its status is the result
+#   wine-run.sh PREFIX --stop                  stops the prefix's wineserver
+# A new prefix is created by the first run that finds it missing, once and under a lock:
+# creating it takes some seconds and makes wine talk on stderr, which no program run of
+# ours must show, and parallel runs must not race to create it.
+set -eu
+
+prefix=$1
+shift
+export WINEPREFIX="$prefix"
+export WINEDEBUG=-all
+
+if [ "${1-}" = --stop ]; then
+  [ -d "$prefix" ] && wineserver -k 2>/dev/null || true
+  exit 0
+fi
+
+ready="$prefix/.coulomb-ready"
+if [ ! -e "$ready" ]; then
+  mkdir -p "$(dirname "$prefix")"
+  exec 9>"$prefix.lock"
+  flock 9
+  if [ ! -e "$ready" ]; then
+    # No browser or .NET engine to install: the programs are console programs.
+    if ! WINEDLLOVERRIDES="mscoree,mshtml=" wineboot --init >"$prefix.log" 2>&1; then
+      echo "wine-run.sh: creating the wine prefix $prefix failed, see $prefix.log" >&2
+      exit 125
+    fi
+    touch "$ready"
+  fi
+  flock -u 9
+  exec 9>&-
+fi
+
+exec wine "$@"

@@ -1,0 +1,51 @@
+// The scan of list-directed input: cuts the value for each item of an input statement out
+// of the record stream, hands out repeated values, and converts and stores them. Each call
+// returns 0 or the run-time error number that ends the program; the scanner never writes
+// and never exits, and an item is stored only when its value converted without error.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/input_record.hpp"
+
+namespace coulomb {
+
+class ValueScanner {
+ public:
+  ValueScanner();
+
+  // A new statement: the state takes its initial values; the value text keeps its storage.
+  void start();
+
+  // The value for the next item. A null value, an item after a value ended by "/", or an
+  // error leaves the item as it was.
+  int scan_real4(InputStream& in, float& item);
+  int scan_int4(InputStream& in, std::int32_t& item);
+
+  // The statement's end: the line of the last value is finished unless the scan has done
+  // it already; a repeat count still pending is dropped.
+  int finish(InputStream& in);
+
+ private:
+  enum class Mode { Normal, Parenthesised, Quoted };
+
+  template <typename Value, typename Result>
+  int store(InputStream& in, Value& item, Result (*convert)(std::string_view));
+  // Leaves in `found` whether there is a value text to convert for this item.
+  int next_value(InputStream& in, bool& found);
+  // Collects the characters of the next value up to its separator.
+  int collect(InputStream& in);
+  int start_repeat();
+  void end_value(char separator);
+
+  char last_separator_ = ',';      // blank, comma or slash: what ended the previous value
+  std::int32_t repeat_count_ = 0;  // copies of the value text still to hand out
+  bool record_finished_ = false;   // the scan has finished the line of the last value
+  Mode mode_ = Mode::Normal;
+  char quote_ = 0;
+  std::string text_;  // stays after a conversion, for the repeats
+};
+
+}  // namespace coulomb

@@ -1,0 +1,236 @@
+// The platform layer on Windows: the Win32 handles and calls directly, never the C
+// runtime's stdio or its text mode.
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/fp_flags.hpp"
+#include "platform/platform.hpp"
+#include "platform/x86_fpu.hpp"
+
+namespace platform {
+
+namespace {
+
+std::uint32_t version_value;
+
+struct StandardDescriptor {
+  HANDLE handle;  // null when the handle is missing or of an unknown type
+  bool character_device;
+};
+StandardDescriptor standard[3];
+
+StandardDescriptor classify(DWORD which) {
+  const HANDLE handle = GetStdHandle(which);
+  // A missing handle, or one the system cannot type, is used as a console would be: as a
+  // character device, whose transfers then fail.
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return {nullptr, true};
+  const DWORD type = GetFileType(handle);
+  if (type == FILE_TYPE_UNKNOWN) return {nullptr, true};
+  return {handle, type == FILE_TYPE_CHAR};
+}
+
+ExitRoutine exit_routines[4];
+int exit_routine_count = 0;
+
+// --- Floating-point traps -------------------------------------------------------------
+
+#if defined(__x86_64__)
+// The kind of an SSE trap from the exception flags of the MXCSR saved at the trap, in
+// the order invalid, zero divide, overflow.
+bool trap_kind_from_mxcsr(DWORD mxcsr, FpTrapKind& kind) {
+  constexpr DWORD invalid = 1u << 0, zero_divide = 1u << 2, overflow = 1u << 3;
+  if (mxcsr & invalid) kind = FpTrapKind::Invalid;
+  else if (mxcsr & zero_divide) kind = FpTrapKind::ZeroDivide;
+  else if (mxcsr & overflow) kind = FpTrapKind::Overflow;
+  else return false;
+  return true;
+}
+#endif
+
+bool trap_kind(const EXCEPTION_POINTERS& exception, FpTrapKind& kind) {
+  switch (exception.ExceptionRecord->ExceptionCode) {
+    case EXCEPTION_FLT_INVALID_OPERATION: kind = FpTrapKind::Invalid; return true;
+    case EXCEPTION_FLT_DIVIDE_BY_ZERO: kind = FpTrapKind::ZeroDivide; return true;
+    case EXCEPTION_FLT_OVERFLOW: kind = FpTrapKind::Overflow; return true;
+#if defined(__x86_64__)
+    // The 64-bit build computes with SSE, and wine may report an SSE trap as one of these.
+    case STATUS_FLOAT_MULTIPLE_TRAPS:
+    case STATUS_FLOAT_MULTIPLE_FAULTS:
+      return trap_kind_from_mxcsr(exception.ContextRecord->MxCsr, kind);
+#endif
+    default: return false;
+  }
+}
+
+// A vectored handler sees the exception before any frame-based handler: the 64-bit
+// unwinder lets a catch (...) take a processor exception, and the C runtime installs an
+// unhandled-exception filter of its own, so neither way would reach the handler for sure.
+LONG CALLBACK on_exception(EXCEPTION_POINTERS* exception) {
+  FpTrapKind kind;
+  if (!trap_kind(*exception, kind)) return EXCEPTION_CONTINUE_SEARCH;
+  // The report must not meet the same exception again on its first x87 instruction.
+  x86::clear_flags();
+  trap_handler(kind);
+  return EXCEPTION_CONTINUE_SEARCH;  // not reached: the handler ends the process
+}
+
+// --- Starting a program ---------------------------------------------------------------
+
+bool is_separator(char c) { return c == '\\' || c == '/' || c == ':'; }
+
+bool file_exists(const std::string& name) {
+  return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+StartFailure start_failure(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_FILENAME_EXCED_RANGE: return StartFailure::NotFound;
+    case ERROR_ACCESS_DENIED: return StartFailure::AccessDenied;
+    default: return StartFailure::Other;
+  }
+}
+
+// The file to start for `path`, or an empty string when none exists: a name without a
+// directory is taken in the current directory (no search), and a last component without
+// a "." gets the first of the extensions that names an existing file.
+std::string program_file(const char* path) {
+  const char* last_component = path;
+  for (const char* c = path; *c; ++c)
+    if (is_separator(*c)) last_component = c + 1;
+  std::string file = last_component == path ? std::string(".\\") + path : std::string(path);
+  if (std::strchr(last_component, '.')) return file_exists(file) ? file : std::string();
+  for (const char* extension : {".com", ".exe", ".bat", ".cmd"})
+    if (file_exists(file + extension)) return file + extension;
+  return std::string();
+}
+
+}  // namespace
+
+// --- Start-up -------------------------------------------------------------------------
+
+void start_up() {
+  version_value = GetVersion();
+  standard[0] = classify(STD_INPUT_HANDLE);
+  standard[1] = classify(STD_OUTPUT_HANDLE);
+  standard[2] = classify(STD_ERROR_HANDLE);
+}
+
+std::uint32_t version() { return version_value; }
+
+bool is_character_device(int descriptor) { return standard[descriptor].character_device; }
+
+const char* const* environment() {
+  // The program never changes its environment, so the table is taken when first needed.
+  // The block stays allocated for the whole run: the table points into it.
+  static const char* const* table = [] {
+    const char* block = GetEnvironmentStringsA();
+    if (!block) block = "";
+    std::size_t count = 0;
+    for (const char* entry = block; *entry; entry += std::strlen(entry) + 1) ++count;
+    const char** kept = new const char*[count + 1];
+    std::size_t n = 0;
+    for (const char* entry = block; *entry; entry += std::strlen(entry) + 1)
+      if (entry[0] != '=') kept[n++] = entry;
+    kept[n] = nullptr;
+    return kept;
+  }();
+  return table;
+}
+
+// --- Byte transfers -------------------------------------------------------------------
+
+ReadResult read(int descriptor, char* buffer, int size) {
+  DWORD count;
+  if (ReadFile(standard[descriptor].handle, buffer, DWORD(size), &count, nullptr))
+    return {int(count), false};
+  // The writing end of the pipe has closed: that is the end of the input.
+  if (GetLastError() == ERROR_BROKEN_PIPE) return {0, false};
+  return {0, true};
+}
+
+WriteResult write(int descriptor, const char* bytes, int size) {
+  int done = 0;
+  while (done < size) {
+    DWORD count;
+    if (!WriteFile(standard[descriptor].handle, bytes + done, DWORD(size - done), &count,
+                   nullptr)) {
+      switch (GetLastError()) {
+        case ERROR_DISK_FULL: return {done, WriteCause::DeviceFull};
+        case ERROR_ACCESS_DENIED:
+        case ERROR_LOCK_VIOLATION: return {done, WriteCause::AccessDenied};
+        default: return {done, WriteCause::Other};
+      }
+    }
+    if (count == 0) return {done, WriteCause::DeviceFull};
+    done += int(count);
+  }
+  return {done, WriteCause::None};
+}
+
+// --- Floating point -------------------------------------------------------------------
+
+void set_fp_precision() { x86::set_precision_53(); }
+
+void set_fp_traps(FpTrapHandler handler) {
+  trap_handler = handler;
+  AddVectoredExceptionHandler(1, on_exception);
+  x86::unmask_traps();
+}
+
+// --- The pause's command --------------------------------------------------------------
+
+const char* const command_switch = "/c";
+const char path_list_separator = ';';
+const char directory_separator = '\\';
+
+const char* fallback_interpreter() {
+  return version_value & 0x80000000u ? "command.com" : "cmd.exe";
+}
+
+StartResult run_program(const char* path, const char* name, const char* command) {
+  const std::string file = program_file(path);
+  if (file.empty()) return {-1, StartFailure::NotFound};
+  // The interpreter gets its command line as one string: the three parts joined by
+  // single blanks, nothing quoted.
+  std::string command_line = std::string(name) + ' ' + command_switch + ' ' + command;
+  STARTUPINFOA startup_info = {};
+  startup_info.cb = sizeof startup_info;
+  PROCESS_INFORMATION process;
+  if (!CreateProcessA(file.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                      nullptr, &startup_info, &process))
+    return {-1, start_failure(GetLastError())};
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD status;
+  GetExitCodeProcess(process.hProcess, &status);
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
+  return {int(status), StartFailure::None};
+}
+
+// --- Exit -----------------------------------------------------------------------------
+
+void add_exit_routine(ExitRoutine routine) { exit_routines[exit_routine_count++] = routine; }
+
+void normal_exit(int status) {
+  static bool exiting = false;
+  if (!exiting) {
+    exiting = true;
+    while (exit_routine_count > 0) exit_routines[--exit_routine_count]();
+  }
+  ExitProcess(UINT(status));
+}
+
+void quick_exit(int status) { ExitProcess(UINT(status)); }
+
+}  // namespace platform
