@@ -284,7 +284,8 @@ std::vector<Comparison> register_benchmarks() {
   comparisons.push_back({"BM_convert_int", {"BM_strtol"}});
 
   static const Values random = random_values(), results = result_values();
-  for (const auto& [name, values] : {std::pair{"random", &random}, std::pair{"results", &results}}) {
+  using ValueSet = std::pair<const char*, const Values*>;
+  for (const auto& [name, values] : {ValueSet{"random", &random}, ValueSet{"results", &results}}) {
     const std::string suffix = std::string("/") + name;
     add("BM_format_real" + suffix, format_real_bench, *values);
     add("BM_snprintf" + suffix, snprintf_bench, *values);
@@ -318,7 +319,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Comparison& comparison : comparisons_) {
       const auto ours = nanoseconds_per_item_.find(comparison.ours);
       if (ours == nanoseconds_per_item_.end()) continue;
-      std::printf("%-22s %8.1f", comparison.ours.c_str(), ours->second);
+      std::printf("%-24s %7.1f", comparison.ours.c_str(), ours->second);
       for (const std::string& reference : comparison.references) {
         const auto theirs = nanoseconds_per_item_.find(reference);
         if (theirs == nanoseconds_per_item_.end()) continue;

@@ -15,8 +15,6 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/ptrace.h>
-#include <sys/stat.h>
-#include <sys/time.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -28,6 +26,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -73,11 +72,12 @@ void install_alarm_handler() {
   sigaction(SIGALRM, &action, nullptr);
 }
 
-// Waits for the child to end or to stop under ptrace; kills it when the alarm has rung.
+// Waits for the child to end or to stop under ptrace; when the alarm has rung, kills it and
+// whatever it started (each child leads a process group of its own).
 void wait_for(pid_t child, int& status, const std::string& program) {
   while (waitpid(child, &status, 0) < 0) {
     if (errno != EINTR) fail("waitpid: " + std::string(std::strerror(errno)));
-    kill(child, SIGKILL);
+    kill(-child, SIGKILL);
     waitpid(child, &status, 0);
     fail(program + " did not end within " + std::to_string(seconds_allowed_per_run) +
          " seconds");
@@ -97,6 +97,9 @@ Run run_once(const std::vector<std::string>& arguments, const Files& files) {
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, files.errors.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -104,8 +107,9 @@ Run run_once(const std::vector<std::string>& arguments, const Files& files) {
   timespec start, end;
   clock_gettime(CLOCK_MONOTONIC, &start);
   pid_t child;
-  const int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  const int error = posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
   if (error != 0) fail("cannot start " + arguments[0] + ": " + std::strerror(error));
 
   alarm(seconds_allowed_per_run);
@@ -170,6 +174,7 @@ long peak_memory(const std::string& program, const Files& files) {
   const pid_t child = fork();
   if (child < 0) fail("fork: " + std::string(std::strerror(errno)));
   if (child == 0) {
+    setpgid(0, 0);
     const int input = open(files.input.c_str(), O_RDONLY);
     const int output = open(files.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (input < 0 || output < 0 || dup2(input, 0) < 0 || dup2(output, 1) < 0) _exit(126);
@@ -229,7 +234,7 @@ std::string count_system_calls(const std::string& strace, const std::string& pro
       continue;
     }
     if (words.back() == "total") total = words[3];
-    else by_name += " " + words.back() + "×" + words[3];
+    else by_name += " " + words.back() + "=" + words[3];
   }
   if (total.empty()) return "n/a (no summary from strace)";
   return total + " (" + by_name.substr(1) + ")";
@@ -298,8 +303,12 @@ int run(int argc, char** argv) {
               kilobytes(peak_memory(calculator, files)).c_str(),
               kilobytes(peak_memory(minimal, files)).c_str());
   const std::string strace = find_in_path("strace");
-  std::printf("system calls: calculator %s\n", count_system_calls(strace, calculator, files).c_str());
-  std::printf("system calls: minimal %s\n", count_system_calls(strace, minimal, files).c_str());
+  using Labelled = std::pair<const char*, const std::string*>;
+  for (const auto& [label, program] : {Labelled{"calculator", &calculator},
+                                       Labelled{"minimal", &minimal}}) {
+    const std::string calls = count_system_calls(strace, *program, files);
+    std::printf("system calls: %s %s\n", label, calls.c_str());
+  }
   remove_files(files);
   return 0;
 }

@@ -1,6 +1,9 @@
 # What both mingw-w64 toolchain files share; they set COULOMB_MINGW_TRIPLET first.
-set(CMAKE_C_COMPILER ${COULOMB_MINGW_TRIPLET}-gcc)
-set(CMAKE_CXX_COMPILER ${COULOMB_MINGW_TRIPLET}-g++)
+# The compilers with the POSIX thread model: GoogleTest needs std::mutex, which GCC 12's
+# Win32 thread model lacks. The programs start no thread, and -static keeps the thread
+# library out of the DLLs a program needs.
+set(CMAKE_C_COMPILER ${COULOMB_MINGW_TRIPLET}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${COULOMB_MINGW_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER ${COULOMB_MINGW_TRIPLET}-windres)
 
 # Libraries and headers come from the cross toolchain only, programs from the host.

@@ -12,7 +12,11 @@
 //                         "err NNNN"
 //   format XXXXXXXX    -> the 15-column real field of that single-precision bit pattern,
 //                         between double quotes: "   1.437061E-09"
-//   v RRRRRRRR Z       -> reserved for a later command; until it exists, "bad request"
+//   v RRRRRRRR Z       -> the potential for r (a single-precision bit pattern) and z (a
+//                         decimal 32-bit integer), computed in the program's floating-point
+//                         environment with the exceptions masked:
+//                         "ok XXXXXXXX"  the single-precision V
+//                         "trap Invalid", "trap ZeroDivide" or "trap Overflow"
 //   anything else      -> "bad request"
 //
 // Both streams are binary: no byte is translated on the way in or out.
@@ -28,9 +32,11 @@
 #include <io.h>
 #endif
 
+#include "app/potential.hpp"
 #include "console/integer_conversion.hpp"
 #include "console/real_conversion.hpp"
 #include "console/real_format.hpp"
+#include "platform/platform.hpp"
 
 namespace {
 
@@ -87,6 +93,21 @@ std::string format_reply(std::string_view text) {
   return '"' + field + '"';
 }
 
+std::string potential_reply(std::string_view text) {
+  const std::size_t blank = text.find(' ');
+  std::uint32_t r_bits;
+  if (blank == std::string_view::npos || !parse_hex8(text.substr(0, blank), r_bits))
+    return "bad request";
+  const coulomb::IntegerResult z = coulomb::convert_integer(text.substr(blank + 1));
+  if (z.error != 0) return "bad request";
+  platform::clear_fp_flags();
+  const float v = coulomb::coulomb_potential(std::bit_cast<float>(r_bits), z.value);
+  static constexpr const char* trap_names[] = {"Invalid", "ZeroDivide", "Overflow"};
+  platform::FpTrapKind kind;
+  if (platform::flagged_fp_trap(kind)) return std::string("trap ") + trap_names[int(kind)];
+  return "ok " + hex8(std::bit_cast<std::uint32_t>(v));
+}
+
 std::string reply(std::string_view line) {
   const std::size_t blank = line.find(' ');
   if (blank == std::string_view::npos) return "bad request";
@@ -95,13 +116,16 @@ std::string reply(std::string_view line) {
   if (command == "real") return real_reply(argument);
   if (command == "int") return int_reply(argument);
   if (command == "format") return format_reply(argument);
-  // ---- Reserved: the "v RRRRRRRR Z" command goes here. ----
+  if (command == "v") return potential_reply(argument);
   return "bad request";
 }
 
 }  // namespace
 
 int main() {
+  // 53-bit intermediate precision as in the program; the traps stay masked, so an exception
+  // only leaves its flag.
+  platform::set_fp_precision();
 #ifdef _WIN32
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);

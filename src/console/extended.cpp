@@ -50,7 +50,8 @@ Extended extended_from_integer(const std::array<std::uint16_t, 5>& n) {
 Extended multiply(const Extended& a, const Extended& b) {
   const bool negative = a.negative != b.negative;
   int exponent = a.exponent + b.exponent;
-  // 49149 and 16319 bound every product that can still land inside the extended range.
+  // An exponent sum above 49149 gives the result an exponent of 32767 or more, one of 16319
+  // or less an exponent far below 1: infinite or zero, whatever the significands.
   if (a.exponent == extended_infinite_exponent || b.exponent == extended_infinite_exponent ||
       exponent > 49149)
     return signed_copy(extended_infinity, negative);

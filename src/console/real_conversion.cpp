@@ -142,15 +142,17 @@ RealText lex_real(std::string_view text) {
   real.has_mantissa = mantissa_digits > 0;
   if (!real.has_mantissa) return real;
 
-  // An exponent letter or sign is taken only with a digit behind it.
-  std::size_t sign_at = is_exponent_letter(cursor.peek()) ? 1 : 0;
-  const bool has_sign = is_sign(cursor.peek(sign_at));
-  if ((sign_at == 1 || has_sign) && cursor.digit_at(sign_at + (has_sign ? 1 : 0))) {
-    const bool negative = has_sign && cursor.peek(sign_at) == '-';
-    cursor.skip(sign_at + (has_sign ? 1 : 0));
-    // The exponent stops growing once no mantissa can bring the value back into range:
-    // 5201 beyond the most the mantissa's digits can move the point. So a value text of
-    // any length keeps its meaning, and the counter cannot overflow.
+  // The exponent: a letter and an optional sign, or a sign alone, then digits. A letter or
+  // sign without a digit behind it is not taken.
+  const std::size_t letter = is_exponent_letter(cursor.peek()) ? 1 : 0;
+  const std::size_t sign = is_sign(cursor.peek(letter)) ? 1 : 0;
+  if (letter + sign > 0 && cursor.digit_at(letter + sign)) {
+    const bool negative = sign == 1 && cursor.peek(letter) == '-';
+    cursor.skip(letter + sign);
+    // The exponent stops growing at 5201 plus the number of mantissa digits: each digit
+    // moves the point by one place at most, so past that the value overflows or vanishes
+    // whatever the mantissa holds. A text of any length keeps its meaning this way, and
+    // the counter cannot overflow.
     const std::int64_t stop = power_limit + 1 + mantissa_digits;
     std::int64_t exponent = 0;
     while (cursor.digit_at()) exponent = std::min(exponent * 10 + cursor.take_digit(), stop);

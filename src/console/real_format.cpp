@@ -61,8 +61,7 @@ struct LeadingDigits {
 // Multiplies m by the power and keeps only the top three limbs of the product (missing ones
 // are zeros), which hold at least 19 digits: only the first 18 are ever looked at.
 template <int MaxLimbs>
-LeadingDigits leading_digits(std::uint32_t m, const DecimalPower<MaxLimbs>& power,
-                             int scale) {
+LeadingDigits leading_digits(std::uint32_t m, const DecimalPower<MaxLimbs>& power, int scale) {
   std::uint32_t top = 0;
   std::uint32_t next = 0;
   std::uint32_t third = 0;
@@ -102,9 +101,8 @@ LeadingDigits leading_digits_of(std::uint32_t bits) {
 // Infinities and NaNs never reach the printed form in this program; they get a plain word
 // rather than a read past the power tables.
 RealText non_finite_text(std::uint32_t bits) {
-  const std::string_view word = (bits & 0x7FFFFF) != 0 ? "NaN"
-                                : bits >> 31 != 0     ? "-Infinity"
-                                                      : "Infinity";
+  std::string_view word = bits >> 31 != 0 ? "-Infinity" : "Infinity";
+  if ((bits & 0x7FFFFF) != 0) word = "NaN";
   RealText text{};
   word.copy(text.chars, word.size());
   text.length = static_cast<int>(word.size());

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/fp_flags.hpp"
 #include "platform/platform.hpp"
@@ -66,9 +67,9 @@ bool trap_kind(const EXCEPTION_POINTERS& exception, FpTrapKind& kind) {
   }
 }
 
-// A vectored handler sees the exception before any frame-based handler: the 64-bit
-// unwinder lets a catch (...) take a processor exception, and the C runtime installs an
-// unhandled-exception filter of its own, so neither way would reach the handler for sure.
+// A vectored handler sees the exception first, before any frame-based handler, and does
+// not depend on who set the unhandled-exception filter last (the C runtime sets one of its
+// own at start-up). The handler never returns, so being first takes nothing from anyone.
 LONG CALLBACK on_exception(EXCEPTION_POINTERS* exception) {
   FpTrapKind kind;
   if (!trap_kind(*exception, kind)) return EXCEPTION_CONTINUE_SEARCH;
@@ -81,10 +82,6 @@ LONG CALLBACK on_exception(EXCEPTION_POINTERS* exception) {
 // --- Starting a program ---------------------------------------------------------------
 
 bool is_separator(char c) { return c == '\\' || c == '/' || c == ':'; }
-
-bool file_exists(const std::string& name) {
-  return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
 
 StartFailure start_failure(DWORD error) {
   switch (error) {
@@ -101,18 +98,32 @@ StartFailure start_failure(DWORD error) {
   }
 }
 
-// The file to start for `path`, or an empty string when none exists: a name without a
-// directory is taken in the current directory (no search), and a last component without
-// a "." gets the first of the extensions that names an existing file.
-std::string program_file(const char* path) {
+// The file to start for `path`, with its attributes: a name without a directory is taken
+// in the current directory (no search), and a last component without a "." gets the first
+// of the extensions that names an existing file. The name is empty when none exists.
+struct ProgramFile {
+  std::string name;
+  DWORD attributes = INVALID_FILE_ATTRIBUTES;
+};
+
+ProgramFile existing(std::string name) {
+  const DWORD attributes = GetFileAttributesA(name.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return {};
+  return {std::move(name), attributes};
+}
+
+ProgramFile program_file(const char* path) {
   const char* last_component = path;
   for (const char* c = path; *c; ++c)
     if (is_separator(*c)) last_component = c + 1;
-  std::string file = last_component == path ? std::string(".\\") + path : std::string(path);
-  if (std::strchr(last_component, '.')) return file_exists(file) ? file : std::string();
-  for (const char* extension : {".com", ".exe", ".bat", ".cmd"})
-    if (file_exists(file + extension)) return file + extension;
-  return std::string();
+  const std::string file =
+      last_component == path ? std::string(".\\") + path : std::string(path);
+  if (std::strchr(last_component, '.')) return existing(file);
+  for (const char* extension : {".com", ".exe", ".bat", ".cmd"}) {
+    ProgramFile found = existing(file + extension);
+    if (!found.name.empty()) return found;
+  }
+  return {};
 }
 
 }  // namespace
@@ -199,15 +210,17 @@ const char* fallback_interpreter() {
 }
 
 StartResult run_program(const char* path, const char* name, const char* command) {
-  const std::string file = program_file(path);
-  if (file.empty()) return {-1, StartFailure::NotFound};
+  const ProgramFile file = program_file(path);
+  if (file.name.empty()) return {-1, StartFailure::NotFound};
+  // Windows refuses to start a directory as access denied; wine says invalid handle.
+  if (file.attributes & FILE_ATTRIBUTE_DIRECTORY) return {-1, StartFailure::AccessDenied};
   // The interpreter gets its command line as one string: the three parts joined by
   // single blanks, nothing quoted.
   std::string command_line = std::string(name) + ' ' + command_switch + ' ' + command;
   STARTUPINFOA startup_info = {};
   startup_info.cb = sizeof startup_info;
   PROCESS_INFORMATION process;
-  if (!CreateProcessA(file.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+  if (!CreateProcessA(file.name.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                       nullptr, &startup_info, &process))
     return {-1, start_failure(GetLastError())};
   WaitForSingleObject(process.hProcess, INFINITE);

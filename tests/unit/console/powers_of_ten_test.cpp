@@ -50,8 +50,8 @@ Nearest nearest_extended(const BigInteger& numerator, const BigInteger& denomina
       --s;
     }
     Extended value{false, static_cast<std::uint16_t>(16383 + 79 - s), {}};
-    for (int w = 0; w < 5; ++w)
-      value.words[static_cast<std::size_t>(w)] = static_cast<std::uint16_t>(significand.bits(16 * w, 16));
+    for (std::size_t w = 0; w < 5; ++w)
+      value.words[w] = static_cast<std::uint16_t>(significand.bits(16 * static_cast<int>(w), 16));
     return {value, remainder == BigInteger(0)};
   }
 }
@@ -75,6 +75,7 @@ TEST(PowersOfTenTest, ScalingUsesTheOctalDigitsOfThePower) {
   const Extended one{false, 16383, {0, 0, 0, 0, 0x8000}};
   const Extended billion{false, 16412, {0, 0, 0, 0x2800, 0xEE6B}};  // 10^9 = 0x3B9ACA00
   EXPECT_EQ(scale_by_power_of_ten(one, 9), billion);
+  EXPECT_EQ(scale_by_power_of_ten(one, -1), power_of_ten_factor(-1));
   const Extended ragged{false, 16383, {0xFFFF, 0, 0, 0, 0x8000}};
   EXPECT_EQ(scale_by_power_of_ten(ragged, 0), ragged);
   EXPECT_EQ(scale_by_power_of_ten(ragged, 9), billion);

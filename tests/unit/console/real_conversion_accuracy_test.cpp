@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -63,9 +64,10 @@ ExactDecimal exact_decimal(std::string_view c_text) {
   }
   if (i < c_text.size()) {
     const bool negative = c_text[i + 1] == '-';
-    std::int64_t e = 0;
+    std::int64_t e = 0;  // held below 2^30: a larger one is never compared exactly
     for (++i; i < c_text.size(); ++i)
-      if (c_text[i] >= '0' && c_text[i] <= '9') e = std::min<std::int64_t>(e * 10 + c_text[i] - '0', 1 << 30);
+      if (c_text[i] >= '0' && c_text[i] <= '9')
+        e = std::min<std::int64_t>(e * 10 + (c_text[i] - '0'), 1 << 30);
     x.exponent += negative ? -e : e;
   }
   return x;
@@ -160,14 +162,18 @@ class Tally {
       return;
     }
     if (ours.error != 0) return unexplained(text, "error " + std::to_string(ours.error));
+    if ((ours.bits & sign64) != (correct.double_bits & sign64)) return unexplained(text, "sign");
 
     const std::uint64_t double_bits = ours.bits & ~sign64;
-    const bool both_normal = double_bits >= 0x0010000000000000 && correct_double >= 0x0010000000000000;
-    Cause double_cause = DoubleRounding;  // the double step was correct
+    constexpr std::uint64_t smallest_normal = 0x0010000000000000;
+    const bool both_normal = double_bits >= smallest_normal && correct_double >= smallest_normal;
+    // A correct double step leaves double rounding as the only cause for the single.
+    Cause double_cause = DoubleRounding;
     if (both_normal && double_bits != correct_double) {
       const std::uint64_t apart = std::max(double_bits, correct_double) -
                                   std::min(double_bits, correct_double);
-      double_cause = apart == 1 ? double_step_cause(double_bits, correct_double, exact_decimal(c_text))
+      double_cause = apart == 1 ? double_step_cause(double_bits, correct_double,
+                                                    exact_decimal(c_text))
                                 : Unexplained;
       ++double_differs_[double_cause];
       if (double_cause == Unexplained) return unexplained(text, "double step");
@@ -187,37 +193,35 @@ class Tally {
     if (cause == Unexplained) unexplained(text, "single step");
   }
 
-  int unexplained_count() const { return unexplained_; }
-
   std::string summary() const {
-    std::string s = name_ + ": " + std::to_string(texts_) + " texts; single differs in " +
-                    std::to_string(total(single_differs_)) + figures(single_differs_) +
-                    "; double step differs in " + std::to_string(total(double_differs_)) +
-                    figures(double_differs_) + "; 6104 above L: " +
-                    std::to_string(above_range_limit_) + "; 6102 beyond double: " +
-                    std::to_string(beyond_double_);
-    return s;
+    return name_ + ": " + std::to_string(texts_) + " texts; single differs in " +
+           figures(single_differs_, DoubleRounding) + "; double step differs in " +
+           figures(double_differs_, TieTowardZero) + "; 6104 above L: " +
+           std::to_string(above_range_limit_) + "; 6102 beyond double: " +
+           std::to_string(beyond_double_);
   }
 
   void report() const {
     std::printf("%s\n", summary().c_str());
-    ::testing::Test::RecordProperty(name_, summary());
+    std::string key = name_;  // a property name must be an XML attribute name
+    for (char& c : key)
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    ::testing::Test::RecordProperty(key, summary());
     EXPECT_EQ(unexplained_, 0) << summary();
   }
 
  private:
-  static int total(const int (&counts)[cause_count]) {
-    int sum = 0;
-    for (int c : counts) sum += c;
-    return sum;
-  }
-
-  static std::string figures(const int (&counts)[cause_count]) {
-    std::string s = " (";
-    for (int c = 0; c < cause_count; ++c)
-      if (counts[c] != 0 || c != Unexplained)
-        s += std::string(c == 0 ? "" : ", ") + cause_names[c] + " " + std::to_string(counts[c]);
-    return s + ")";
+  // "n (cause k, ...)" for the causes from `first` on; unexplained ones only when there are.
+  static std::string figures(const int (&counts)[cause_count], Cause first) {
+    int total = 0;
+    std::string causes;
+    for (int c = first; c < cause_count; ++c) {
+      total += counts[c];
+      if (c == Unexplained && counts[c] == 0) continue;
+      causes += std::string(causes.empty() ? "" : ", ") + cause_names[c] + " " +
+                std::to_string(counts[c]);
+    }
+    return std::to_string(total) + " (" + causes + ")";
   }
 
   void unexplained(std::string_view text, const std::string& why) {
@@ -237,6 +241,16 @@ class Tally {
 Reference c_library_reference(const std::string& c_text) {
   return {std::bit_cast<std::uint32_t>(std::strtof(c_text.c_str(), nullptr)),
           std::bit_cast<std::uint64_t>(std::strtod(c_text.c_str(), nullptr))};
+}
+
+// L, the bound of 6104, is the double one unit above the largest single, and its decimal
+// value is the one the rows of real_conversion_test use.
+TEST(RealConversionAccuracyTest, RangeLimitIsTheDoubleAboveTheLargestSingle) {
+  const double largest = static_cast<double>(std::bit_cast<float>(single_max));
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(largest) + 1, range_limit);
+  const Binary limit = binary_of_double(range_limit);
+  EXPECT_EQ(limit.significand << limit.exponent,
+            BigInteger::from_decimal("340282346638528897590636046441678635008"));
 }
 
 // ---- Random texts ---------------------------------------------------------------------
@@ -310,7 +324,7 @@ class TextMaker {
     const char* signs[] = {"", "+", "-"};
     const std::string sign = signs[below(3)];
     const std::string zeros(below(6) == 0 ? static_cast<std::size_t>(1 + below(5)) : 0, '0');
-    const std::string digits_of_exponent = zeros + std::to_string(exponent < 0 ? -exponent : exponent);
+    const std::string digits_of_exponent = zeros + std::to_string(std::abs(exponent));
     const std::string exponent_sign = exponent < 0 ? "-" : (below(2) == 0 ? "+" : "");
     const std::string c = sign + mantissa + "e" + (exponent < 0 ? "-" : "+") + digits_of_exponent;
     switch (below(4)) {
@@ -349,7 +363,8 @@ std::string data_path(const char* name) { return std::string(COULOMB_TEST_DATA_D
 
 std::uint64_t hex(std::string_view digits) {
   std::uint64_t value = 0;
-  for (char c : digits) value = value << 4 | static_cast<std::uint64_t>(c <= '9' ? c - '0' : c - 'A' + 10);
+  for (char c : digits)
+    value = value << 4 | static_cast<std::uint64_t>(c <= '9' ? c - '0' : c - 'A' + 10);
   return value;
 }
 
@@ -365,7 +380,9 @@ TEST(RealConversionAccuracyTest, VectorsWithSingleAndDoubleResults) {
     std::string line;
     while (std::getline(in, line)) {
       const std::string_view text = std::string_view(line).substr(31);
-      tally.check(text, text, {static_cast<std::uint32_t>(hex(line.substr(5, 8))), hex(line.substr(14, 16))});
+      const Reference correct{static_cast<std::uint32_t>(hex(line.substr(5, 8))),
+                              hex(line.substr(14, 16))};
+      tally.check(text, text, correct);
     }
     tally.report();
   }

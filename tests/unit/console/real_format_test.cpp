@@ -147,7 +147,9 @@ TEST(RealFormatTest, BoundaryValuesMatchReference) {
   }
   // Powers of two, subnormal and normal.
   for (int shift = 0; shift < 23; ++shift) add_with_neighbours(patterns, 1u << shift);
-  for (std::uint32_t biased = 1; biased < 255; ++biased) add_with_neighbours(patterns, biased << 23);
+  for (std::uint32_t biased = 1; biased < 255; ++biased) {
+    add_with_neighbours(patterns, biased << 23);
+  }
   // Where the value reaches 10^n, and where its 7-digit rounding reaches 10^n.
   for (int exponent = -44; exponent <= 39; ++exponent) {
     add_with_neighbours(patterns, first_reaching(exact_exponent, exponent));

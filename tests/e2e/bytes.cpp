@@ -1,0 +1,65 @@
+#include "bytes.hpp"
+
+namespace coulomb::e2e {
+
+namespace {
+
+void replace_all(std::string& text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+std::string expand(std::string_view text, const std::string& dir) {
+  std::string windows_dir = "Z:" + dir;
+  for (char& c : windows_dir)
+    if (c == '/') c = '\\';
+  std::string result(text);
+  replace_all(result, "{windir}", windows_dir);
+  replace_all(result, "{dir}", dir);
+  return result;
+}
+
+std::string without_cursor_escapes(std::string_view text) {
+  std::string result(text);
+  replace_all(result, "\x1b[?25l", "");
+  replace_all(result, "\x1b[?25h", "");
+  return result;
+}
+
+std::string escaped(std::string_view bytes, std::string_view indent) {
+  static constexpr char hex[] = "0123456789abcdef";
+  std::string result(indent);
+  result += '"';
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    switch (c) {
+      case '\r': result += "\\r"; break;
+      case '\t': result += "\\t"; break;
+      case '\\': result += "\\\\"; break;
+      case '"': result += "\\\""; break;
+      case '\n':
+        result += "\\n";
+        if (i + 1 < bytes.size()) {
+          result += "\"\n";
+          result += indent;
+          result += '"';
+        }
+        break;
+      default:
+        if (c < 0x20 || c >= 0x7f) {
+          result += "\\x";
+          result += hex[c >> 4];
+          result += hex[c & 15];
+        } else {
+          result += static_cast<char>(c);
+        }
+    }
+  }
+  result += '"';
+  return result;
+}
+
+}  // namespace coulomb::e2e

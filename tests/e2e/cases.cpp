@@ -1,0 +1,331 @@
+// The case table: the program's whole observable behaviour, one row per case.
+//
+// With either standard handle redirected, output statements have a unit of their own and
+// every record after the first starts with CR LF. At a console (stdin and stdout both
+// terminals) the unit is shared: an input statement writes the prompt's CR LF before it
+// reads, and the record after the input gets none. Both give the same bytes for a full run;
+// they differ when a run stops inside an input statement (the shared unit's line end is
+// still pending then, so the end of the run writes one more CR LF).
+#include <string>
+
+#include "case.hpp"
+
+namespace coulomb::e2e {
+
+namespace {
+
+const std::string kBanner =
+    "*   *  *   *  ****       ***      *   *****\r\n"
+    "*   *  *   *  *   *     *   *    **       *\r\n"
+    "*   *  *   *  *   *         *   * *      *\r\n"
+    "*****  *   *  ****        **   *  *     *\r\n"
+    "*   *  *   *  *             *  *****    *\r\n"
+    "*   *  *   *  *         *   *     *     *\r\n"
+    "*   *   ***   *          ***      *     *   Orhun Tezmaki";
+const std::string kAskR = "Please enter the distance in meters:(r)";
+const std::string kAskZ = "Please enter the particle charge: (z)";
+const std::string kResult = "The Columb potential is ";
+const std::string kPause = "Programi sonlandirmak icin enter a basiniz.\r\n";
+
+// stdout up to the prompt for r, and up to the prompt for z.
+const std::string kUpToR = kBanner + "\r\n\r\n" + kAskR;
+const std::string kUpToZ = kUpToR + "\r\n" + kAskZ;
+
+// stdout of a whole run: the result line, the empty line, the pause, what the command
+// wrote, and the last CR LF of the end of the run.
+std::string run_printing(const std::string& field, const std::string& command_output = "") {
+  return kUpToZ + "\r\n" + kResult + field + "\r\n\r\n" + kPause + command_output + "\r\n";
+}
+const std::string kRun = run_printing("   1.437061E-09");  // r = 1, z = 1
+
+const std::string kEndOfFile =  // 62 bytes
+    "\r\nrun-time error F6501: READ(CON)\r\n- end of file encountered\r\n";
+const std::string kNotOpen =
+    "\r\nrun-time error F6500: READ(CON)\r\n- file not open for reading or file locked\r\n";
+const std::string kInvalidInteger =  // 54 bytes
+    "\r\nrun-time error F6101: READ(CON)\r\n- invalid INTEGER\r\n";
+const std::string kZeroDivide =  // 70 bytes
+    "\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by zero\r\n";
+const std::string kOverflow = "\r\nrun-time error M6104: MATH\r\n- floating-point error: overflow\r\n";
+
+// An interpreter that writes its arguments, one per line in brackets, into {dir}/argv.
+// A script's $0 is the path it was started by.
+const File kRecorder{"rec", "#!/bin/sh\nprintf '[%s]\\n' \"$0\" \"$@\" > {dir}/argv\n", true};
+const Env kRecorderAsComspec{"COMSPEC", "{dir}/rec"};
+
+// The same for a Windows program: a batch file that writes its arguments into argv.txt.
+const File kBatchRecorder{"rec.bat", "@>\"{windir}\\argv.txt\" echo [%*]\r\n"};
+
+const std::string k126 = "echo " + std::string(121, 'x');
+
+const std::vector<Case> kCases = {
+    // --- Whole runs with redirected standard handles -----------------------------------
+    {.name = "run: stdin file, stdout pipe", .input = "1\n1\n\n", .expected_out = kRun},
+    {.name = "run: stdin pipe, stdout file",
+     .in = Stdin::Pipe, .input = "1\n1\n\n", .out = Stdout::File, .expected_out = kRun},
+    {.name = "run: stdin file, stdout file",
+     .input = "1\n1\n\n", .out = Stdout::File, .expected_out = kRun},
+    {.name = "run: stdin pipe written byte by byte",
+     .in = Stdin::PipeTrickle, .input = "1\n1\n\n", .expected_out = kRun},
+    {.name = "run: stdin pipe kept open",
+     .in = Stdin::PipeOpen, .input = "1\n1\n\n", .expected_out = kRun},
+    {.name = "run: CR LF line ends in the input", .input = "1\r\n1\r\n\r\n", .expected_out = kRun},
+    {.name = "run: arguments change nothing",
+     .input = "1\n1\n\n", .args = {"-x", "/c", "echo", "5"}, .expected_out = kRun},
+
+    // --- The result line ---------------------------------------------------------------
+    {.name = "result: r=1 z=1", .input = "1\n1\n\n", .expected_out = kRun},
+    {.name = "result: r=0.5E-10 z=79",
+     .input = "0.5E-10\n79\n\n", .expected_out = run_printing("    2270.557000")},
+    {.name = "result: r=1.0E-10 z=1",
+     .input = "1.0E-10\n1\n\n", .expected_out = run_printing("      14.370620")},
+    {.name = "result: r=1.0E-15 z=1 (tie at the 8th digit rounds up)",
+     .input = "1.0E-15\n1\n\n", .expected_out = run_printing(" 1437062.000000")},
+    {.name = "result: r=2.5 z=-3",
+     .input = "2.5\n-3\n\n", .expected_out = run_printing("  -1.724474E-09")},
+    {.name = "result: r=1 z=2147483647",
+     .input = "1\n2147483647\n\n", .expected_out = run_printing("       3.086066")},
+    {.name = "result: r=3 z=0",
+     .input = "3\n0\n\n", .expected_out = run_printing("   0.000000E+00")},
+    {.name = "result: r=-3 z=0 (no sign on a zero)",
+     .input = "-3\n0\n\n", .expected_out = run_printing("   0.000000E+00")},
+    {.name = "result: r=1.0E+38 z=1 (underflow to zero)",
+     .input = "1.0E+38\n1\n\n", .expected_out = run_printing("   0.000000E+00")},
+    {.name = "result: r=1.0E+38 z=1000 (subnormal)",
+     .input = "1.0E+38\n1000\n\n", .expected_out = run_printing("   1.401298E-44")},
+    {.name = "result: r=1.4E-45 z=1",
+     .input = "1.4E-45\n1\n\n", .expected_out = run_printing("   1.025521E+36")},
+    {.name = "result: r=1E-45 z=331 (just below overflow)",
+     .input = "1E-45\n331\n\n", .expected_out = run_printing("   3.394476E+38")},
+
+    // --- Floating-point traps: no result line, the report, status 1 --------------------
+    {.name = "trap: r=0 z=5 divides by zero",
+     .input = "0\n5\n\n", .expected_out = kUpToZ + "\r\n", .expected_err = kZeroDivide,
+     .status = 1},
+    {.name = "trap: r=0 z=0 is invalid",
+     .input = "0\n0\n\n", .expected_out = kUpToZ + "\r\n",
+     .expected_err = "\r\nrun-time error M6101: MATH\r\n- floating-point error: invalid\r\n",
+     .status = 1},
+    {.name = "trap: r=-0 z=5 divides by zero",
+     .input = "-0\n5\n\n", .expected_out = kUpToZ + "\r\n", .expected_err = kZeroDivide,
+     .status = 1},
+    {.name = "trap: r=1E-50 is stored as zero, then z=5 divides by zero",
+     .input = "1E-50\n5\n\n", .expected_out = kUpToZ + "\r\n", .expected_err = kZeroDivide,
+     .status = 1},
+    {.name = "trap: r=1E-45 z=332 overflows",
+     .input = "1E-45\n332\n\n", .expected_out = kUpToZ + "\r\n", .expected_err = kOverflow,
+     .status = 1},
+    {.name = "trap: r=1.4E-45 z=1000 overflows",
+     .input = "1.4E-45\n1000\n\n", .expected_out = kUpToZ + "\r\n", .expected_err = kOverflow,
+     .status = 1},
+
+    // --- Redirected input: values and their errors -------------------------------------
+    {.name = "input: empty, end of file at the first prompt",
+     .input = "", .expected_out = kUpToR + "\r\n", .expected_err = kEndOfFile, .status = 1},
+    {.name = "input: empty, report into a stderr file",
+     .input = "", .err = Stderr::File, .expected_out = kUpToR + "\r\n",
+     .expected_err = kEndOfFile, .status = 1},
+    {.name = "input: /dev/null (a character device that ends at once)",
+     .in = Stdin::DevNull, .expected_out = kUpToR + "\r\n", .expected_err = kEndOfFile,
+     .status = 1},
+    {.name = "input: stdin closed (counts as a character device; the read fails)",
+     .in = Stdin::Closed, .expected_out = kUpToR + "\r\n", .expected_err = kNotOpen,
+     .status = 1},
+    {.name = "input: stdin a directory",
+     .in = Stdin::Directory, .expected_out = kUpToR + "\r\n", .expected_err = kNotOpen,
+     .status = 1},
+    {.name = "input: abc for z",
+     .input = "1\nabc\n\n", .expected_out = kUpToZ + "\r\n", .expected_err = kInvalidInteger,
+     .status = 1},
+    {.name = "input: 1.5 for z",
+     .input = "1\n1.5\n\n", .expected_out = kUpToZ + "\r\n", .expected_err = kInvalidInteger,
+     .status = 1},
+    {.name = "input: 2147483648 for z",
+     .input = "1\n2147483648\n\n", .expected_out = kUpToZ + "\r\n",
+     .expected_err = "\r\nrun-time error F6100: READ(CON)\r\n- INTEGER overflow on input\r\n",
+     .status = 1},
+    {.name = "input: abc for r",
+     .input = "abc\n1\n\n", .expected_out = kUpToR + "\r\n",
+     .expected_err = "\r\nrun-time error F6103: READ(CON)\r\n- invalid REAL\r\n", .status = 1},
+    {.name = "input: 1e39 for r",
+     .input = "1e39\n1\n\n", .expected_out = kUpToR + "\r\n",
+     .expected_err = "\r\nrun-time error F6104: READ(CON)\r\n- REAL math overflow\r\n",
+     .status = 1},
+    {.name = "input: (1) for r",
+     .input = "(1)\n1\n\n", .expected_out = kUpToR + "\r\n",
+     .expected_err = "\r\nrun-time error F6504: READ(CON)\r\n- invalid number in input\r\n",
+     .status = 1},
+    {.name = "input: 1.5 without a line end, then end of file at z",
+     .input = "1.5", .expected_out = kUpToZ + "\r\n", .expected_err = kEndOfFile,
+     .status = 1},
+    {.name = "input: empty and blank lines are skipped",
+     .input = "\n   \t\n1\n\n \n1\n\n", .expected_out = kRun},
+    {.name = "input: a second value on the line is not used",
+     .input = "1 2\n1\n\n", .expected_out = kRun},
+    {.name = "input: a comma ends the value",
+     .input = "1,2\n1\n\n", .expected_out = kRun},
+    {.name = "input: an empty line between two statements",
+     .input = "2.5 7\n\n3\n\n", .expected_out = run_printing("   1.724474E-09")},
+    {.name = "input: a comma alone keeps r at 0, so z=5 divides by zero",
+     .input = ",\n5\n\n", .expected_out = kUpToZ + "\r\n", .expected_err = kZeroDivide,
+     .status = 1},
+    {.name = "input: a line of 300 characters from a file",
+     .input = std::string(299, ' ') + "1\n1\n\n", .expected_out = kRun},
+
+    // --- The pause with redirected input -----------------------------------------------
+    {.name = "pause: input ends right after the two values",
+     .input = "1\n1\n", .expected_out = kRun,
+     .expected_err = "\r\nrun-time error F6501: WRITE(CON)\r\n- end of file encountered\r\n",
+     .status = 1},
+    {.name = "pause: a reply of blanks and tabs runs nothing",
+     .input = "1\n1\n \t  \t\n", .files = {kRecorder}, .env = {kRecorderAsComspec},
+     .expected_out = kRun, .checks = {{"argv", std::nullopt}}},
+
+    // --- Standard output that cannot take the bytes ------------------------------------
+    {.name = "stdout: /dev/full",
+     .input = "1\n1\n\n", .out = Stdout::DevFull,
+     .expected_err = "\r\nrun-time error F6422: WRITE(CON)\r\n- no space left on device\r\n",
+     .status = 1},
+    {.name = "stdout: a read-only descriptor",
+     .targets = kNative, .input = "1\n1\n\n", .out = Stdout::ReadOnly,
+     .expected_err =
+         "\r\nrun-time error F6421: WRITE(CON)\r\n- file read-only or locked against writing\r\n",
+     .status = 1},
+    // Wine reports a write to a read-only handle as error 6 (invalid handle), not 5, so the
+    // cause is "other": the output is lost and the run goes on.
+    {.name = "stdout: a read-only descriptor",
+     .targets = kWindows, .input = "1\n1\n\n", .out = Stdout::ReadOnly},
+    {.name = "stdout: closed (output lost, no report)",
+     .input = "1\n1\n\n", .out = Stdout::Closed},
+    {.name = "stdout: a pipe without a reader (output lost, no report, no signal)",
+     .input = "1\n1\n\n", .out = Stdout::BrokenPipe},
+
+    // --- At a console: stdin and stdout on a terminal, one shared unit -----------------
+    {.name = "console: a whole run",
+     .targets = kNative, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\r"}},
+     .out = Stdout::Terminal, .expected_out = kRun},
+    {.name = "console: stdin at the terminal, stdout to a file (two units)",
+     .in = Stdin::Terminal,
+     .script = {{kAskR, "1\r"}, {kAskZ, "1\r"}, {kPause, "\r"}},
+     .out = Stdout::File, .expected_out = kRun},
+    {.name = "console: empty and blank lines are skipped",
+     .targets = kNative, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "\r \t \r1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\r"}},
+     .out = Stdout::Terminal, .expected_out = kRun},
+    {.name = "console: the rest of the line is dropped",
+     .targets = kNative, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "1 2\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\r"}},
+     .out = Stdout::Terminal, .expected_out = kRun},
+    {.name = "console: a line of 130 characters is accepted",
+     .targets = kNative, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", std::string(129, ' ') + "1\r"}, {kAskZ + "\r\n", "1\r"},
+                {kPause, "\r"}},
+     .out = Stdout::Terminal, .expected_out = kRun},
+    {.name = "console: a line of 131 characters overflows",
+     .targets = kNative, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", std::string(131, '1') + "\r"}},
+     .out = Stdout::Terminal, .expected_out = kUpToR + "\r\n\r\n",
+     .expected_err = "\r\nrun-time error F6407: READ(CON)\r\n- terminal buffer overflow\r\n",
+     .status = 1},
+    {.name = "console: end of input (Ctrl-D) at the first prompt",
+     .targets = kNative, .in = Stdin::Terminal, .script = {{kAskR + "\r\n", "\x04"}},
+     .out = Stdout::Terminal, .expected_out = kUpToR + "\r\n\r\n",
+     .expected_err = kEndOfFile, .status = 1},
+    // A POSIX terminal takes Ctrl-Z as its suspend key: Ctrl-V before it types the byte.
+    {.name = "console: Ctrl-Z Enter at the second prompt",
+     .targets = kNative, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "\x16\x1a\r"}},
+     .out = Stdout::Terminal, .expected_out = kUpToZ + "\r\n\r\n",
+     .expected_err = kEndOfFile, .status = 1},
+    {.name = "console: end of input at the pause runs nothing",
+     .targets = kNative, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\x04"}},
+     .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
+     .expected_out = kRun, .checks = {{"argv", std::nullopt}}},
+    {.name = "console: a reply of 200 characters runs its first 126",
+     .targets = kNative, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"},
+                {kPause, k126 + std::string(74, 'y') + "\r"}},
+     .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
+     .expected_out = kRun, .checks = {{"argv", "[{dir}/rec]\n[-c]\n[" + k126 + "]\n"}}},
+    {.name = "console: a reply of 126 characters is used whole",
+     .targets = kNative, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, k126 + "\r"}},
+     .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
+     .expected_out = kRun, .checks = {{"argv", "[{dir}/rec]\n[-c]\n[" + k126 + "]\n"}}},
+
+    // --- The pause's command, POSIX: argv {interpreter, "-c", reply} --------------------
+    {.name = "command: COMSPEC runs the reply",
+     .targets = kNative, .input = "1\n1\necho hi\n", .files = {kRecorder},
+     .env = {kRecorderAsComspec}, .expected_out = kRun,
+     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}},
+    {.name = "command: leading blanks are kept",
+     .targets = kNative, .input = "1\n1\n  echo hi\n", .files = {kRecorder},
+     .env = {kRecorderAsComspec}, .expected_out = kRun,
+     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[  echo hi]\n"}}},
+    {.name = "command: trailing blanks and tabs are cut",
+     .targets = kNative, .input = "1\n1\necho hi \t \t\n", .files = {kRecorder},
+     .env = {kRecorderAsComspec}, .expected_out = kRun,
+     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}},
+    {.name = "command: CR LF ends the reply",
+     .targets = kNative, .input = "1\r\n1\r\necho hi\r\n", .files = {kRecorder},
+     .env = {kRecorderAsComspec}, .expected_out = kRun,
+     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}},
+    {.name = "command: no COMSPEC, sh from PATH",
+     .targets = kNative, .input = "1\n1\necho hi\n", .files = {{"bin/sh", kRecorder.content, true}},
+     .env = {{"PATH", "{dir}/none::{dir}/bin:/usr/bin:/bin"}}, .expected_out = kRun,
+     .checks = {{"argv", "[{dir}/bin/sh]\n[-c]\n[echo hi]\n"}}},
+    {.name = "command: COMSPEC names no file, sh from PATH",
+     .targets = kNative, .input = "1\n1\necho hi\n", .files = {{"bin/sh", kRecorder.content, true}},
+     .env = {{"COMSPEC", "{dir}/missing"}, {"PATH", "{dir}/bin:/usr/bin:/bin"}},
+     .expected_out = kRun, .checks = {{"argv", "[{dir}/bin/sh]\n[-c]\n[echo hi]\n"}}},
+    {.name = "command: an sh in the current directory is not run",
+     .targets = kNative, .input = "1\n1\necho real > out\n",
+     .files = {{"sh", "#!/bin/sh\necho planted > {dir}/planted\n", true}},
+     .env = {{"PATH", "/usr/bin:/bin"}}, .expected_out = kRun,
+     .checks = {{"planted", std::nullopt}, {"out", "real\n"}}},
+    {.name = "command: its output comes before the last line end",
+     .targets = kNative, .input = "1\n1\necho hello\n",
+     .expected_out = run_printing("   1.437061E-09", "hello\n")},
+    {.name = "command: its exit status is ignored",
+     .targets = kNative, .input = "1\n1\nexit 3\n", .expected_out = kRun},
+    // yes is ended by SIGPIPE (status 141) when the signal is at its default, as at a shell;
+    // with SIGPIPE ignored it would complain on stderr and exit 1.
+    {.name = "command: SIGPIPE is at its default in the command",
+     .targets = kNative, .input = "1\n1\nyes; echo $? > status\n", .out = Stdout::BrokenPipe,
+     .checks = {{"status", "141\n"}}},
+
+    // --- The pause's command, Windows: "interpreter /c reply" ---------------------------
+    {.name = "command: cmd.exe runs the reply",
+     .targets = kWindows, .input = "1\n1\necho hello\n",
+     .expected_out = run_printing("   1.437061E-09", "hello\r\n")},
+    {.name = "command: COMSPEC names a batch file",
+     .targets = kWindows, .input = "1\n1\necho hi\n", .files = {kBatchRecorder},
+     .env = {{"COMSPEC", "{windir}\\rec.bat"}}, .expected_out = kRun,
+     .checks = {{"argv.txt", "[/c echo hi]\r\n"}}},
+    {.name = "command: COMSPEC without extension finds the batch file",
+     .targets = kWindows, .input = "1\n1\necho hi\n", .files = {kBatchRecorder},
+     .env = {{"COMSPEC", "{windir}\\rec"}}, .expected_out = kRun,
+     .checks = {{"argv.txt", "[/c echo hi]\r\n"}}},
+    {.name = "command: leading blanks are kept",
+     .targets = kWindows, .input = "1\n1\n  echo hi\n", .files = {kBatchRecorder},
+     .env = {{"COMSPEC", "{windir}\\rec.bat"}}, .expected_out = kRun,
+     .checks = {{"argv.txt", "[/c   echo hi]\r\n"}}},
+    {.name = "command: trailing blanks and tabs are cut",
+     .targets = kWindows, .input = "1\n1\necho hi \t \t\n", .files = {kBatchRecorder},
+     .env = {{"COMSPEC", "{windir}\\rec.bat"}}, .expected_out = kRun,
+     .checks = {{"argv.txt", "[/c echo hi]\r\n"}}},
+    {.name = "command: COMSPEC names no file, cmd.exe from PATH",
+     .targets = kWindows, .input = "1\n1\necho hello\n",
+     .env = {{"COMSPEC", "{windir}\\missing.exe"}},
+     .expected_out = run_printing("   1.437061E-09", "hello\r\n")},
+    {.name = "command: its exit status is ignored",
+     .targets = kWindows, .input = "1\n1\nexit 3\n", .expected_out = kRun},
+};
+
+}  // namespace
+
+const std::vector<Case>& all_cases() { return kCases; }
+
+}  // namespace coulomb::e2e

@@ -1,0 +1,399 @@
+#include "launch.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <utility>
+
+#include "bytes.hpp"
+
+extern char** environ;
+
+namespace coulomb::e2e {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Generous, for a program started through wine.
+constexpr auto kTimeLimit = std::chrono::seconds(20);
+constexpr auto kTrickleGap = std::chrono::milliseconds(20);
+// A process that outlives the program (a command it started in the background, a helper of
+// wine) may keep a pipe or the terminal open; after the program has ended, the runner reads
+// for this long at most. What the program itself wrote is in the pipe before it exits.
+constexpr auto kLinger = std::chrono::seconds(2);
+constexpr int kPollMilliseconds = 5;
+
+class Descriptor {
+ public:
+  Descriptor() = default;
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    reset(std::exchange(other.fd_, -1));
+    return *this;
+  }
+  ~Descriptor() { reset(); }
+  int get() const { return fd_; }
+  bool open() const { return fd_ >= 0; }
+  void reset(int fd = -1) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+struct Pipe {
+  Descriptor read, write;
+};
+
+Pipe make_pipe() {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) return {};
+  return {Descriptor(fds[0]), Descriptor(fds[1])};
+}
+
+// The descriptors of one run: what the program gets as 0, 1 and 2 (not open: the
+// descriptor is closed in the program) and the runner's own ends.
+struct Plumbing {
+  Descriptor child_in, child_out, child_err;
+  Descriptor feed;                // the runner writes stdin's pipe
+  Descriptor out_pipe, err_pipe;  // the runner reads these
+  Descriptor master, slave;       // the pseudo-terminal
+  std::string out_file, err_file;
+  std::string problem;
+};
+
+bool write_file(const std::string& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary);
+  file << bytes;
+  return static_cast<bool>(file);
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The terminal shows the program's own bytes: no echo of what is typed and no output
+// processing (a LF stays a LF). The line discipline stays canonical, with CR typed as LF.
+bool open_terminal(Plumbing& p) {
+  p.master.reset(::posix_openpt(O_RDWR | O_NOCTTY));
+  if (!p.master.open() || ::grantpt(p.master.get()) != 0 || ::unlockpt(p.master.get()) != 0)
+    return false;
+  ::fcntl(p.master.get(), F_SETFD, FD_CLOEXEC);
+  const char* name = ::ptsname(p.master.get());
+  if (name == nullptr) return false;
+  p.slave.reset(::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC));
+  termios modes{};
+  if (!p.slave.open() || ::tcgetattr(p.slave.get(), &modes) != 0) return false;
+  modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK | ECHONL);
+  modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  modes.c_iflag |= ICRNL;
+  return ::tcsetattr(p.slave.get(), TCSANOW, &modes) == 0;
+}
+
+Descriptor open_at(const std::string& path, int flags) {
+  return Descriptor(::open(path.c_str(), flags | O_CLOEXEC, 0644));
+}
+
+Descriptor duplicate(const Descriptor& fd) {
+  return Descriptor(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 3));
+}
+
+Plumbing plumb(const Case& row, const std::string& dir) {
+  Plumbing p;
+  const bool terminal = row.in == Stdin::Terminal || row.out == Stdout::Terminal;
+  if (terminal && !open_terminal(p)) p.problem = "no pseudo-terminal";
+
+  switch (row.in) {
+    case Stdin::File:
+      if (!write_file(dir + "/.stdin", row.input)) p.problem = "cannot write stdin's file";
+      p.child_in = open_at(dir + "/.stdin", O_RDONLY);
+      break;
+    case Stdin::Pipe:
+    case Stdin::PipeTrickle:
+    case Stdin::PipeOpen: {
+      Pipe pipe = make_pipe();
+      p.child_in = std::move(pipe.read);
+      p.feed = std::move(pipe.write);
+      ::fcntl(p.feed.get(), F_SETFL, O_NONBLOCK);
+      break;
+    }
+    case Stdin::DevNull: p.child_in = open_at("/dev/null", O_RDONLY); break;
+    case Stdin::Closed: break;
+    case Stdin::Directory: p.child_in = open_at(dir, O_RDONLY | O_DIRECTORY); break;
+    case Stdin::Terminal: p.child_in = duplicate(p.slave); break;
+  }
+  if (row.in != Stdin::Closed && !p.child_in.open()) p.problem = "cannot set up stdin";
+
+  switch (row.out) {
+    case Stdout::Pipe: {
+      Pipe pipe = make_pipe();
+      p.child_out = std::move(pipe.write);
+      p.out_pipe = std::move(pipe.read);
+      break;
+    }
+    case Stdout::File:
+      p.out_file = dir + "/.stdout";
+      p.child_out = open_at(p.out_file, O_WRONLY | O_CREAT | O_TRUNC);
+      break;
+    case Stdout::DevFull: p.child_out = open_at("/dev/full", O_WRONLY); break;
+    case Stdout::ReadOnly:
+      p.out_file = dir + "/.stdout";
+      write_file(p.out_file, "");
+      p.child_out = open_at(p.out_file, O_RDONLY);
+      break;
+    case Stdout::Closed: break;
+    case Stdout::BrokenPipe:
+      // The reading end is gone before the program starts.
+      p.child_out = make_pipe().write;
+      break;
+    case Stdout::Terminal: p.child_out = duplicate(p.slave); break;
+  }
+  if (row.out != Stdout::Closed && !p.child_out.open()) p.problem = "cannot set up stdout";
+
+  if (row.err == Stderr::Pipe) {
+    Pipe pipe = make_pipe();
+    p.child_err = std::move(pipe.write);
+    p.err_pipe = std::move(pipe.read);
+  } else {
+    p.err_file = dir + "/.stderr";
+    p.child_err = open_at(p.err_file, O_WRONLY | O_CREAT | O_TRUNC);
+  }
+  if (!p.child_err.open()) p.problem = "cannot set up stderr";
+  return p;
+}
+
+// The runner's environment, COMSPEC left out so that no interpreter of the machine leaks
+// into a row, then the row's own changes.
+std::vector<std::string> environment_of(const Case& row) {
+  std::map<std::string, std::string> variables;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    const auto equals = text.find('=');
+    if (equals != std::string::npos) variables[text.substr(0, equals)] = text.substr(equals + 1);
+  }
+  variables.erase("COMSPEC");
+  for (const Env& change : row.env) {
+    if (change.value)
+      variables[change.name] = *change.value;
+    else
+      variables.erase(change.name);
+  }
+  std::vector<std::string> result;
+  for (const auto& [name, value] : variables) result.push_back(name + "=" + value);
+  return result;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+  std::vector<char*> result;
+  for (std::string& s : strings) result.push_back(s.data());
+  result.push_back(nullptr);
+  return result;
+}
+
+// Makes `fd` the program's descriptor `target`, or closes `target` when `fd` is not open.
+void place(const Descriptor& fd, int target) {
+  if (!fd.open())
+    ::close(target);
+  else
+    ::dup2(fd.get(), target);  // the copy does not inherit close-on-exec
+}
+
+[[noreturn]] void become_program(const Plumbing& p, bool terminal, const std::string& cwd,
+                                 std::vector<char*>& argv, std::vector<char*>& envp) {
+  ::setsid();
+  if (terminal) ::ioctl(p.slave.get(), TIOCSCTTY, 0);
+  place(p.child_in, 0);
+  place(p.child_out, 1);
+  place(p.child_err, 2);
+  // The program starts as from a shell: default dispositions (SIGPIPE included), no mask.
+  for (int sig = 1; sig < NSIG; ++sig) ::signal(sig, SIG_DFL);
+  sigset_t none;
+  ::sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  if (::chdir(cwd.c_str()) == 0) ::execve(argv[0], argv.data(), envp.data());
+  static constexpr char message[] = "e2e_runner: cannot start the program\n";
+  [[maybe_unused]] auto ignored = ::write(2, message, sizeof message - 1);
+  ::_exit(127);
+}
+
+// Reads what is there; false when the descriptor has reached its end (for a terminal: no
+// slave side is open any more).
+bool drain(Descriptor& fd, std::string& into) {
+  char buffer[4096];
+  const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+  if (n > 0) {
+    into.append(buffer, static_cast<std::size_t>(n));
+    return true;
+  }
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return true;
+  fd.reset();
+  return false;
+}
+
+// Feeds stdin's pipe: everything at once, or one byte per gap. Closes it when done, unless
+// the row keeps it open.
+struct Feeder {
+  Stdin mode;
+  std::string rest;
+  Clock::time_point next = Clock::now();
+
+  void step(Descriptor& feed) {
+    if (!feed.open()) return;
+    if (!rest.empty() && (mode != Stdin::PipeTrickle || Clock::now() >= next)) {
+      const std::size_t size = mode == Stdin::PipeTrickle ? 1 : rest.size();
+      const ssize_t n = ::write(feed.get(), rest.data(), size);
+      if (n > 0) rest.erase(0, static_cast<std::size_t>(n));
+      if (n < 0 && errno != EAGAIN && errno != EINTR) rest.clear();  // the program is gone
+      next = Clock::now() + kTrickleGap;
+    }
+    if (rest.empty() && mode != Stdin::PipeOpen) feed.reset();
+  }
+};
+
+// Types the dialogue's steps on the terminal as their expected bytes appear on stdout.
+struct Typist {
+  const std::vector<Step>& steps;
+  bool strip_escapes;
+  std::size_t next = 0;
+  std::size_t seen = 0;  // stdout up to here has been matched by earlier steps
+
+  void step(const std::string& out_so_far, Descriptor& master) {
+    const std::string out =
+        strip_escapes ? without_cursor_escapes(out_so_far) : out_so_far;
+    while (next < steps.size()) {
+      const std::size_t at = out.find(steps[next].expect, seen);
+      if (at == std::string::npos) return;
+      seen = at + steps[next].expect.size();
+      const std::string& text = steps[next].type;
+      if (master.open() && ::write(master.get(), text.data(), text.size()) < 0) master.reset();
+      ++next;
+    }
+  }
+};
+
+}  // namespace
+
+Outcome launch(const Case& row, const std::vector<std::string>& command, Target target,
+               const std::string& dir) {
+  Outcome outcome;
+  Plumbing p = plumb(row, dir);
+  if (!p.problem.empty()) {
+    outcome.problem = p.problem;
+    return outcome;
+  }
+  std::vector<std::string> args = command;
+  args.insert(args.end(), row.args.begin(), row.args.end());
+  std::vector<std::string> env = environment_of(row);
+  std::vector<char*> argv = pointers(args);
+  std::vector<char*> envp = pointers(env);
+  const std::string cwd = row.cwd.empty() ? dir : dir + "/" + row.cwd;
+  const bool terminal = p.master.open();
+
+  const pid_t pid = ::fork();
+  if (pid == 0) become_program(p, terminal, cwd, argv, envp);
+  p.child_in.reset();
+  p.child_out.reset();
+  p.child_err.reset();
+  p.slave.reset();  // the terminal ends when the program's side closes
+  if (pid < 0) {
+    outcome.problem = "cannot fork";
+    return outcome;
+  }
+
+  const bool strip = target != Target::Native;
+  Feeder feeder{row.in, row.input};
+  Typist typist{row.script, strip};
+  std::string terminal_out;
+  const Clock::time_point deadline = Clock::now() + kTimeLimit;
+  std::optional<Clock::time_point> ended;
+  int wait_status = 0;
+
+  for (;;) {
+    feeder.step(p.feed);
+    if (typist.next < row.script.size())
+      typist.step(row.out == Stdout::Terminal ? terminal_out
+                  : row.out == Stdout::Pipe   ? outcome.out
+                                              : read_file(p.out_file),
+                  p.master);
+
+    pollfd fds[3];
+    Descriptor* sources[3];
+    std::string* sinks[3];
+    nfds_t count = 0;
+    for (auto [fd, sink] : {std::pair{&p.out_pipe, &outcome.out},
+                            std::pair{&p.err_pipe, &outcome.err},
+                            std::pair{&p.master, &terminal_out}}) {
+      if (!fd->open()) continue;
+      fds[count] = {fd->get(), POLLIN, 0};
+      sources[count] = fd;
+      sinks[count] = sink;
+      ++count;
+    }
+    ::poll(fds, count, kPollMilliseconds);
+    for (nfds_t i = 0; i < count; ++i)
+      if (fds[i].revents != 0) drain(*sources[i], *sinks[i]);
+
+    if (!ended && ::waitpid(pid, &wait_status, WNOHANG) == pid) ended = Clock::now();
+    if (ended && (count == 0 || Clock::now() >= *ended + kLinger)) break;
+    if (!ended && Clock::now() >= deadline) {
+      ::kill(-pid, SIGKILL);
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &wait_status, 0);
+      outcome.timed_out = true;
+      break;
+    }
+  }
+
+  if (row.out == Stdout::Terminal)
+    outcome.out = strip ? without_cursor_escapes(terminal_out) : terminal_out;
+  else if (!p.out_file.empty())
+    outcome.out = read_file(p.out_file);
+  if (!p.err_file.empty()) outcome.err = read_file(p.err_file);
+  if (!outcome.timed_out) {
+    if (WIFEXITED(wait_status)) outcome.status = WEXITSTATUS(wait_status);
+    if (WIFSIGNALED(wait_status)) outcome.signal = WTERMSIG(wait_status);
+  }
+  if (typist.next < row.script.size()) {
+    std::ostringstream text;
+    text << "dialogue step " << typist.next + 1 << " never saw its bytes:\n"
+         << escaped(row.script[typist.next].expect, "    ");
+    outcome.problem = text.str();
+  }
+  return outcome;
+}
+
+void warm_up(const std::vector<std::string>& command) {
+  std::vector<std::string> args = command;
+  std::vector<char*> argv = pointers(args);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setsid();
+    const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    for (int fd = 0; fd <= 2; ++fd) ::dup2(null, fd);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  if (pid > 0) ::waitpid(pid, &status, 0);
+}
+
+}  // namespace coulomb::e2e

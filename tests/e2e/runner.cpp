@@ -1,0 +1,228 @@
+// e2e_runner [--filter SUBSTR] [--target native|win32|win64] -- PROGRAM [ARGS...]
+//
+// Runs PROGRAM ARGS (the program, or a wrapper that starts it, such as one that runs wine)
+// once per row of the case table that applies to the target, and compares its stdout,
+// stderr, exit status and the files it leaves with the row, byte for byte.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bytes.hpp"
+#include "case.hpp"
+#include "launch.hpp"
+
+namespace coulomb::e2e {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Options {
+  std::string filter;
+  Target target = Target::Native;
+  std::vector<std::string> command;
+};
+
+std::optional<Options> parse(int argc, char** argv) {
+  Options options;
+  int i = 1;
+  for (; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--filter" && i + 1 < argc) {
+      options.filter = argv[++i];
+    } else if (arg == "--target" && i + 1 < argc) {
+      const std::string_view name = argv[++i];
+      if (name == "native") options.target = Target::Native;
+      else if (name == "win32") options.target = Target::Win32;
+      else if (name == "win64") options.target = Target::Win64;
+      else return std::nullopt;
+    } else {
+      return std::nullopt;
+    }
+  }
+  for (++i; i < argc; ++i) options.command.emplace_back(argv[i]);
+  if (options.command.empty()) return std::nullopt;
+  return options;
+}
+
+unsigned mask_of(Target target) {
+  switch (target) {
+    case Target::Native: return kNative;
+    case Target::Win32: return kWin32;
+    case Target::Win64: return kWin64;
+  }
+  return 0;
+}
+
+// The program runs in its case's directory, so the command's own files are named by
+// absolute paths: the program from PATH when it names no directory, and every argument
+// that names an existing file.
+std::vector<std::string> resolved(std::vector<std::string> command) {
+  if (command[0].find('/') == std::string::npos) {
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path != nullptr ? path : "";
+    while (!dirs.empty()) {
+      const std::string_view dir = dirs.substr(0, dirs.find(':'));
+      const fs::path candidate = fs::path(dir) / command[0];
+      if (!dir.empty() && ::access(candidate.c_str(), X_OK) == 0) {
+        command[0] = fs::absolute(candidate);
+        break;
+      }
+      dirs.remove_prefix(std::min(dirs.size(), dir.size() + 1));
+    }
+  }
+  for (std::string& arg : command) {
+    std::error_code error;
+    if (fs::exists(arg, error)) arg = fs::absolute(arg);
+  }
+  return command;
+}
+
+Case expanded(Case row, const std::string& dir) {
+  const auto fix = [&](std::string& text) { text = expand(text, dir); };
+  fix(row.input);
+  for (Step& step : row.script) {
+    fix(step.expect);
+    fix(step.type);
+  }
+  for (File& file : row.files) {
+    fix(file.path);
+    fix(file.content);
+  }
+  for (Env& change : row.env)
+    if (change.value) fix(*change.value);
+  fix(row.cwd);
+  for (std::string& arg : row.args) fix(arg);
+  fix(row.expected_out);
+  fix(row.expected_err);
+  for (FileCheck& check : row.checks) {
+    fix(check.path);
+    if (check.content) fix(*check.content);
+  }
+  return row;
+}
+
+bool make_files(const Case& row, const std::string& dir) {
+  std::error_code error;
+  if (!row.cwd.empty()) fs::create_directories(dir + "/" + row.cwd, error);
+  for (const File& file : row.files) {
+    const fs::path path = fs::path(dir) / file.path;
+    fs::create_directories(path.parent_path(), error);
+    std::ofstream(path, std::ios::binary) << file.content;
+    if (file.executable) fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, error);
+    if (!fs::exists(path)) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> read_if_there(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void report_bytes(std::string& report, std::string_view what, const std::string& expected,
+                  const std::string& actual) {
+  if (expected == actual) return;
+  std::size_t at = 0;
+  while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
+  report += "  " + std::string(what) + " differs from byte " + std::to_string(at) + " on (" +
+            std::to_string(actual.size()) + " bytes, " + std::to_string(expected.size()) +
+            " expected)\n";
+  report += "    expected:\n" + escaped(expected, "      ") + "\n";
+  report += "    actual:\n" + escaped(actual, "      ") + "\n";
+}
+
+// Everything that differs from the row, as lines for the log; empty when the case passed.
+std::string differences(const Case& row, const Outcome& outcome, const std::string& dir,
+                        Target target) {
+  std::string report;
+  if (!outcome.problem.empty()) report += "  " + outcome.problem + "\n";
+  if (outcome.timed_out) report += "  no end within the time limit: killed\n";
+  if (outcome.signal != 0)
+    report += "  ended by signal " + std::to_string(outcome.signal) + "\n";
+  if (!outcome.timed_out && outcome.signal == 0 && outcome.status != row.status)
+    report += "  exit status " + std::to_string(outcome.status.value_or(-1)) + ", expected " +
+              std::to_string(row.status) + "\n";
+  const bool stripped = row.out == Stdout::Terminal && target != Target::Native;
+  report_bytes(report, stripped ? "stdout (cursor show/hide escapes removed)" : "stdout",
+               row.expected_out, outcome.out);
+  report_bytes(report, "stderr", row.expected_err, outcome.err);
+  for (const FileCheck& check : row.checks) {
+    const std::optional<std::string> content = read_if_there(fs::path(dir) / check.path);
+    if (!check.content && content)
+      report += "  " + check.path + " exists and should not\n";
+    else if (check.content && !content)
+      report += "  " + check.path + " is missing\n";
+    else if (check.content)
+      report_bytes(report, check.path, *check.content, *content);
+  }
+  return report;
+}
+
+// A runner started without some standard descriptor would hand that number to the first
+// pipe it makes, and the program would get it as the wrong descriptor.
+void open_standard_descriptors() {
+  for (int fd = 0; fd <= 2; ++fd)
+    if (::fcntl(fd, F_GETFD) < 0 && ::open("/dev/null", O_RDWR) != fd) std::exit(2);
+}
+
+int run(const Options& options) {
+  const std::vector<std::string> command = resolved(options.command);
+  if (options.target != Target::Native) warm_up(command);
+  int passed = 0;
+  int failed = 0;
+  for (const Case& row : all_cases()) {
+    if ((row.targets & mask_of(options.target)) == 0) continue;
+    if (row.name.find(options.filter) == std::string::npos) continue;
+    char name[] = "/tmp/coulomb-e2e-XXXXXX";
+    if (::mkdtemp(name) == nullptr) {
+      std::cout << "FAIL " << row.name << "\n  no temporary directory\n";
+      ++failed;
+      continue;
+    }
+    const std::string dir = fs::canonical(name);
+    const Case ready = expanded(row, dir);
+    std::string report;
+    if (!make_files(ready, dir))
+      report = "  cannot make the row's files\n";
+    else
+      report = differences(ready, launch(ready, command, options.target, dir), dir,
+                           options.target);
+    std::error_code error;
+    fs::remove_all(dir, error);
+    std::cout << (report.empty() ? "PASS " : "FAIL ") << row.name << "\n" << report;
+    std::cout.flush();
+    (report.empty() ? passed : failed) += 1;
+  }
+  std::cout << passed << " passed, " << failed << " failed\n";
+  return failed == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+}  // namespace coulomb::e2e
+
+int main(int argc, char** argv) {
+  coulomb::e2e::open_standard_descriptors();
+  ::signal(SIGPIPE, SIG_IGN);  // a program that stops reading its stdin must not end us
+  const auto options = coulomb::e2e::parse(argc, argv);
+  if (!options) {
+    std::cerr << "usage: e2e_runner [--filter SUBSTR] [--target native|win32|win64] -- "
+                 "PROGRAM [ARGS...]\n";
+    return 2;
+  }
+  return coulomb::e2e::run(*options);
+}
