@@ -4,7 +4,7 @@ SHELL := /bin/bash
 WINDOWS_PRESETS := mingw-i686 mingw-x86_64
 WINDOWS_EXES := win32=$(CURDIR)/build/mingw-i686/coulomb.exe;win64=$(CURDIR)/build/mingw-x86_64/coulomb.exe
 
-.PHONY: run test deps build release sanitize windows
+.PHONY: run test deps windows sanitize bench
 
 run:
 	@cmake --preset release > /dev/null
@@ -31,3 +31,10 @@ sanitize:
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
+
+# The benchmarks, in a build of their own: conversions and printer against the C library,
+# then the whole program against the least a process must do for the same session.
+bench:
+	@bash tools/install-deps.sh libbenchmark-dev strace
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCOULOMB_BENCH=ON -DCOULOMB_TESTS=OFF
+	cmake --build build/bench --target bench

@@ -24,7 +24,7 @@ if [ ! -e "$ready" ]; then
   flock 9
   if [ ! -e "$ready" ]; then
     # No browser or .NET engine to install: the programs are console programs.
-    if ! WINEDLLOVERRIDES="mscoree,mshtml=" wine wineboot --init >"$prefix.log" 2>    if ! WINEDLLOVERRIDES="mscoree,mshtml=" wineboot --init >"$prefix.log" 2>&1; then1; then
+    if ! WINEDLLOVERRIDES="mscoree,mshtml=" wine wineboot --init >"$prefix.log" 2>&1; then
       echo "wine-run.sh: creating the wine prefix $prefix failed, see $prefix.log" >&2
       exit 125
     fi

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the builds and tests need, when it is missing: on Debian as root with apt,
-# otherwise it prints the one command that would do it and fails.
+# otherwise it prints the one command that would do it and fails. Further packages can be
+# named as arguments.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ googletest g++-mingw-w64-i686 g++-mingw-w64-x86-64
-          wine wine64 wine32:i386)
+          wine wine64 wine32:i386 "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -63,9 +63,6 @@ ReadResult read_terminal(int descriptor, char* buffer, int size) {
   return {count, false};
 }
 
-ExitRoutine exit_routines[4];
-int exit_routine_count = 0;
-
 void on_sigfpe(int, siginfo_t* info, void*) {
   switch (info->si_code) {
     case FPE_FLTINV: trap_handler(FpTrapKind::Invalid); break;
@@ -106,7 +103,9 @@ const char* const* environment() {
 }
 
 ReadResult read(int descriptor, char* buffer, int size) {
-  if (isatty(descriptor)) return read_terminal(descriptor, buffer, size);
+  // Only a character device can be a terminal: files and pipes cost no extra call.
+  if (character_device[descriptor] && isatty(descriptor))
+    return read_terminal(descriptor, buffer, size);
   ssize_t n;
   do n = ::read(descriptor, buffer, size_t(size));
   while (n < 0 && errno == EINTR);
@@ -180,17 +179,6 @@ StartResult run_program(const char* path, const char* name, const char* command)
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), StartFailure::None};
-}
-
-void add_exit_routine(ExitRoutine routine) { exit_routines[exit_routine_count++] = routine; }
-
-void normal_exit(int status) {
-  static bool exiting = false;
-  if (!exiting) {
-    exiting = true;
-    while (exit_routine_count > 0) exit_routines[--exit_routine_count]();
-  }
-  _exit(status);
 }
 
 void quick_exit(int status) { _exit(status); }

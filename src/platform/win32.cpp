@@ -34,9 +34,6 @@ StandardDescriptor classify(DWORD which) {
   return {handle, type == FILE_TYPE_CHAR};
 }
 
-ExitRoutine exit_routines[4];
-int exit_routine_count = 0;
-
 // --- Floating-point traps -------------------------------------------------------------
 
 #if defined(__x86_64__)
@@ -232,17 +229,6 @@ StartResult run_program(const char* path, const char* name, const char* command)
 }
 
 // --- Exit -----------------------------------------------------------------------------
-
-void add_exit_routine(ExitRoutine routine) { exit_routines[exit_routine_count++] = routine; }
-
-void normal_exit(int status) {
-  static bool exiting = false;
-  if (!exiting) {
-    exiting = true;
-    while (exit_routine_count > 0) exit_routines[--exit_routine_count]();
-  }
-  ExitProcess(UINT(status));
-}
 
 void quick_exit(int status) { ExitProcess(UINT(status)); }
 

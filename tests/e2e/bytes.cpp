@@ -12,13 +12,18 @@ void replace_all(std::string& text, std::string_view from, std::string_view to) 
 
 }  // namespace
 
-std::string expand(std::string_view text, const std::string& dir) {
-  std::string windows_dir = "Z:" + dir;
-  for (char& c : windows_dir)
+std::string windows_path(std::string_view path) {
+  std::string result = "Z:" + std::string(path);
+  for (char& c : result)
     if (c == '/') c = '\\';
+  return result;
+}
+
+std::string expand(std::string_view text, const Placeholders& values) {
   std::string result(text);
-  replace_all(result, "{windir}", windows_dir);
-  replace_all(result, "{dir}", dir);
+  replace_all(result, "{windir}", windows_path(values.dir));
+  replace_all(result, "{dir}", values.dir);
+  replace_all(result, "{recorder}", values.recorder);
   return result;
 }
 

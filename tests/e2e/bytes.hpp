@@ -6,8 +6,17 @@
 
 namespace coulomb::e2e {
 
-// Replaces "{dir}" by `dir` and "{windir}" by the Windows form of `dir` ("Z:\tmp\x").
-std::string expand(std::string_view text, const std::string& dir);
+// A POSIX path as a Windows program under wine sees it: "/tmp/x" is "Z:\tmp\x".
+std::string windows_path(std::string_view path);
+
+// What a row's placeholders stand for: "{dir}" is the case's directory and "{windir}" the
+// same for a Windows program; "{recorder}" is the Windows path of the command-line recorder
+// without its ".exe".
+struct Placeholders {
+  std::string dir;
+  std::string recorder;
+};
+std::string expand(std::string_view text, const Placeholders& values);
 
 // Removes the cursor hide and show sequences (ESC [ ? 25 l, ESC [ ? 25 h) that wine's
 // console wraps around every write to a terminal; every other byte is kept.

@@ -70,8 +70,9 @@ struct FileCheck {
   std::optional<std::string> content;
 };
 
-// In every string, "{dir}" stands for the case's temporary directory and "{windir}" for
-// the same directory as a Windows program sees it ("Z:\tmp\...").
+// In every string, "{dir}" stands for the case's temporary directory, "{windir}" for the
+// same directory as a Windows program sees it ("Z:\tmp\..."), and "{recorder}" for the
+// Windows path of the command-line recorder without its ".exe".
 struct Case {
   std::string name = {};
   unsigned targets = kAll;

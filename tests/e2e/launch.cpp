@@ -269,16 +269,24 @@ struct Feeder {
   }
 };
 
+// Wine's console reads the terminal in raw mode and edits the line itself. Until it has
+// switched the terminal over, the line discipline would turn a typed CR into LF, which that
+// console does not take as Enter.
+bool in_raw_mode(const Descriptor& master) {
+  termios modes{};
+  return ::tcgetattr(master.get(), &modes) == 0 && (modes.c_lflag & ICANON) == 0;
+}
+
 // Types the dialogue's steps on the terminal as their expected bytes appear on stdout.
 struct Typist {
   const std::vector<Step>& steps;
-  bool strip_escapes;
+  bool windows;  // wine's console: cursor escapes on stdout, a raw terminal for typing
   std::size_t next = 0;
   std::size_t seen = 0;  // stdout up to here has been matched by earlier steps
 
   void step(const std::string& out_so_far, Descriptor& master) {
-    const std::string out =
-        strip_escapes ? without_cursor_escapes(out_so_far) : out_so_far;
+    if (windows && !in_raw_mode(master)) return;
+    const std::string out = windows ? without_cursor_escapes(out_so_far) : out_so_far;
     while (next < steps.size()) {
       const std::size_t at = out.find(steps[next].expect, seen);
       if (at == std::string::npos) return;
@@ -319,9 +327,9 @@ Outcome launch(const Case& row, const std::vector<std::string>& command, Target 
     return outcome;
   }
 
-  const bool strip = target != Target::Native;
+  const bool windows = target != Target::Native;
   Feeder feeder{row.in, row.input};
-  Typist typist{row.script, strip};
+  Typist typist{row.script, windows};
   std::string terminal_out;
   const Clock::time_point deadline = Clock::now() + kTimeLimit;
   std::optional<Clock::time_point> ended;
@@ -364,7 +372,7 @@ Outcome launch(const Case& row, const std::vector<std::string>& command, Target 
   }
 
   if (row.out == Stdout::Terminal)
-    outcome.out = strip ? without_cursor_escapes(terminal_out) : terminal_out;
+    outcome.out = windows ? without_cursor_escapes(terminal_out) : terminal_out;
   else if (!p.out_file.empty())
     outcome.out = read_file(p.out_file);
   if (!p.err_file.empty()) outcome.err = read_file(p.err_file);

@@ -1,8 +1,10 @@
-// e2e_runner [--filter SUBSTR] [--target native|win32|win64] -- PROGRAM [ARGS...]
+// e2e_runner [--filter SUBSTR] [--target native|win32|win64] [--recorder EXE]
+//            -- PROGRAM [ARGS...]
 //
 // Runs PROGRAM ARGS (the program, or a wrapper that starts it, such as one that runs wine)
 // once per row of the case table that applies to the target, and compares its stdout,
-// stderr, exit status and the files it leaves with the row, byte for byte.
+// stderr, exit status and the files it leaves with the row, byte for byte. EXE is the
+// Windows command-line recorder that the Windows rows use as their interpreter.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -32,6 +34,7 @@ namespace fs = std::filesystem;
 struct Options {
   std::string filter;
   Target target = Target::Native;
+  std::string recorder;
   std::vector<std::string> command;
 };
 
@@ -42,6 +45,8 @@ std::optional<Options> parse(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--filter" && i + 1 < argc) {
       options.filter = argv[++i];
+    } else if (arg == "--recorder" && i + 1 < argc) {
+      options.recorder = argv[++i];
     } else if (arg == "--target" && i + 1 < argc) {
       const std::string_view name = argv[++i];
       if (name == "native") options.target = Target::Native;
@@ -90,8 +95,8 @@ std::vector<std::string> resolved(std::vector<std::string> command) {
   return command;
 }
 
-Case expanded(Case row, const std::string& dir) {
-  const auto fix = [&](std::string& text) { text = expand(text, dir); };
+Case expanded(Case row, const Placeholders& values) {
+  const auto fix = [&](std::string& text) { text = expand(text, values); };
   fix(row.input);
   for (Step& step : row.script) {
     fix(step.expect);
@@ -181,6 +186,8 @@ void open_standard_descriptors() {
 
 int run(const Options& options) {
   const std::vector<std::string> command = resolved(options.command);
+  std::string recorder = fs::absolute(options.recorder.empty() ? "none" : options.recorder);
+  if (recorder.ends_with(".exe")) recorder.resize(recorder.size() - 4);
   if (options.target != Target::Native) warm_up(command);
   int passed = 0;
   int failed = 0;
@@ -194,7 +201,7 @@ int run(const Options& options) {
       continue;
     }
     const std::string dir = fs::canonical(name);
-    const Case ready = expanded(row, dir);
+    const Case ready = expanded(row, {dir, windows_path(recorder)});
     std::string report;
     if (!make_files(ready, dir))
       report = "  cannot make the row's files\n";
@@ -220,8 +227,8 @@ int main(int argc, char** argv) {
   ::signal(SIGPIPE, SIG_IGN);  // a program that stops reading its stdin must not end us
   const auto options = coulomb::e2e::parse(argc, argv);
   if (!options) {
-    std::cerr << "usage: e2e_runner [--filter SUBSTR] [--target native|win32|win64] -- "
-                 "PROGRAM [ARGS...]\n";
+    std::cerr << "usage: e2e_runner [--filter SUBSTR] [--target native|win32|win64] "
+                 "[--recorder EXE] -- PROGRAM [ARGS...]\n";
     return 2;
   }
   return coulomb::e2e::run(*options);
