@@ -27,10 +27,10 @@ std::string expand(std::string_view text, const Placeholders& values) {
   return result;
 }
 
-std::string without_cursor_escapes(std::string_view text) {
+std::string without_console_escapes(std::string_view text) {
   std::string result(text);
-  replace_all(result, "\x1b[?25l", "");
-  replace_all(result, "\x1b[?25h", "");
+  for (std::string_view escape : {"\x1b[?25l", "\x1b[?25h", "\x1b[K"})
+    replace_all(result, escape, "");
   return result;
 }
 

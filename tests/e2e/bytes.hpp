@@ -18,9 +18,10 @@ struct Placeholders {
 };
 std::string expand(std::string_view text, const Placeholders& values);
 
-// Removes the cursor hide and show sequences (ESC [ ? 25 l, ESC [ ? 25 h) that wine's
-// console wraps around every write to a terminal; every other byte is kept.
-std::string without_cursor_escapes(std::string_view text);
+// Removes the escape sequences that wine's console adds on a terminal: cursor hide and
+// show (ESC [ ? 25 l, ESC [ ? 25 h) around every write, and erase to the end of the line
+// (ESC [ K) after an echoed line that it wrapped. Every other byte is kept.
+std::string without_console_escapes(std::string_view text);
 
 // The bytes as a C string literal body: \r, \n, \t, \\, \" and \xHH for the other control
 // and non-ASCII bytes, with a line break after each \n so that dumps stay readable.

@@ -88,6 +88,7 @@ struct Case {
   std::string expected_out = {};
   std::string expected_err = {};
   int status = 0;
+  int signal = 0;  // the signal that must end the program instead of an exit
   std::vector<FileCheck> checks = {};
 };
 

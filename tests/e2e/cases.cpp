@@ -6,6 +6,7 @@
 // reads, and the record after the input gets none. Both give the same bytes for a full run;
 // they differ when a run stops inside an input statement (the shared unit's line end is
 // still pending then, so the end of the run writes one more CR LF).
+#include <csignal>
 #include <string>
 
 #include "case.hpp"
@@ -38,6 +39,24 @@ std::string run_printing(const std::string& field, const std::string& command_ou
 }
 const std::string kRun = run_printing("   1.437061E-09");  // r = 1, z = 1
 
+// A typed line as a Windows console of 80 columns echoes it: wrapped at the window's
+// width, and Enter as CR LF.
+std::string echo(const std::string& line) {
+  std::string result;
+  for (std::size_t at = 0; at < line.size(); at += 80)
+    result += (at == 0 ? "" : "\r\n") + line.substr(at, 80);
+  return result + "\r\n";
+}
+
+// stdout of a whole run (r = 1, z = 1) at a Windows console, with its echo.
+std::string echoed_run(const std::string& r_line, const std::string& z_line,
+                       const std::string& reply) {
+  return kUpToR + "\r\n" + echo(r_line) + kAskZ + "\r\n" + echo(z_line) + kResult +
+         "   1.437061E-09\r\n\r\n" + kPause + echo(reply) + "\r\n";
+}
+
+const std::string k130 = "1." + std::string(128, '0');  // r = 1 on a line of 130
+
 const std::string kEndOfFile =  // 62 bytes
     "\r\nrun-time error F6501: READ(CON)\r\n- end of file encountered\r\n";
 const std::string kNotOpen =
@@ -46,18 +65,21 @@ const std::string kInvalidInteger =  // 54 bytes
     "\r\nrun-time error F6101: READ(CON)\r\n- invalid INTEGER\r\n";
 const std::string kZeroDivide =  // 70 bytes
     "\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by zero\r\n";
-const std::string kOverflow = "\r\nrun-time error M6104: MATH\r\n- floating-point error: overflow\r\n";
+const std::string kOverflow =
+    "\r\nrun-time error M6104: MATH\r\n- floating-point error: overflow\r\n";
 
 // An interpreter that writes its arguments, one per line in brackets, into {dir}/argv.
 // A script's $0 is the path it was started by.
 const File kRecorder{"rec", "#!/bin/sh\nprintf '[%s]\\n' \"$0\" \"$@\" > {dir}/argv\n", true};
 const Env kRecorderAsComspec{"COMSPEC", "{dir}/rec"};
 
-// The same for a Windows program: a batch file that writes its arguments into argv.txt.
-const File kBatchRecorder{"rec.bat", "@>\"{windir}\\argv.txt\" echo [%*]\r\n"};
+// The same for a Windows program: the recorder writes its command line into argv.txt.
+const Env kRecorderAsWindowsComspec{"COMSPEC", "{recorder}.exe"};
 
 const std::string k126 = "echo " + std::string(121, 'x');
 
+// One row per line group, laid out by hand.
+// clang-format off
 const std::vector<Case> kCases = {
     // --- Whole runs with redirected standard handles -----------------------------------
     {.name = "run: stdin file, stdout pipe", .input = "1\n1\n\n", .expected_out = kRun},
@@ -178,8 +200,11 @@ const std::vector<Case> kCases = {
      .expected_err = "\r\nrun-time error F6501: WRITE(CON)\r\n- end of file encountered\r\n",
      .status = 1},
     {.name = "pause: a reply of blanks and tabs runs nothing",
-     .input = "1\n1\n \t  \t\n", .files = {kRecorder}, .env = {kRecorderAsComspec},
-     .expected_out = kRun, .checks = {{"argv", std::nullopt}}},
+     .targets = kNative, .input = "1\n1\n \t  \t\n", .files = {kRecorder},
+     .env = {kRecorderAsComspec}, .expected_out = kRun, .checks = {{"argv", std::nullopt}}},
+    {.name = "pause: a reply of blanks and tabs runs nothing",
+     .targets = kWindows, .input = "1\n1\n \t  \t\n", .env = {kRecorderAsWindowsComspec},
+     .expected_out = kRun, .checks = {{"argv.txt", std::nullopt}}},
 
     // --- Standard output that cannot take the bytes ------------------------------------
     {.name = "stdout: /dev/full",
@@ -219,8 +244,7 @@ const std::vector<Case> kCases = {
      .out = Stdout::Terminal, .expected_out = kRun},
     {.name = "console: a line of 130 characters is accepted",
      .targets = kNative, .in = Stdin::Terminal,
-     .script = {{kAskR + "\r\n", std::string(129, ' ') + "1\r"}, {kAskZ + "\r\n", "1\r"},
-                {kPause, "\r"}},
+     .script = {{kAskR + "\r\n", k130 + "\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\r"}},
      .out = Stdout::Terminal, .expected_out = kRun},
     {.name = "console: a line of 131 characters overflows",
      .targets = kNative, .in = Stdin::Terminal,
@@ -233,6 +257,7 @@ const std::vector<Case> kCases = {
      .out = Stdout::Terminal, .expected_out = kUpToR + "\r\n\r\n",
      .expected_err = kEndOfFile, .status = 1},
     // A POSIX terminal takes Ctrl-Z as its suspend key: Ctrl-V before it types the byte.
+    // (Wine's console drops a typed Ctrl-Z and the line with it, so this row is POSIX only.)
     {.name = "console: Ctrl-Z Enter at the second prompt",
      .targets = kNative, .in = Stdin::Terminal,
      .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "\x16\x1a\r"}},
@@ -243,6 +268,11 @@ const std::vector<Case> kCases = {
      .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\x04"}},
      .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
      .expected_out = kRun, .checks = {{"argv", std::nullopt}}},
+    {.name = "console: Ctrl-C at the pause ends the run at once, without the last CR LF",
+     .targets = kNative, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\x03"}},
+     .out = Stdout::Terminal, .expected_out = kRun.substr(0, kRun.size() - 2),
+     .signal = SIGINT},
     {.name = "console: a reply of 200 characters runs its first 126",
      .targets = kNative, .in = Stdin::Terminal,
      .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"},
@@ -254,6 +284,40 @@ const std::vector<Case> kCases = {
      .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, k126 + "\r"}},
      .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
      .expected_out = kRun, .checks = {{"argv", "[{dir}/rec]\n[-c]\n[" + k126 + "]\n"}}},
+
+    // --- At wine's console (stdin and stdout on a terminal, one shared unit) ------------
+    {.name = "console: a whole run",
+     .targets = kWindows, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\r"}},
+     .out = Stdout::Terminal, .expected_out = echoed_run("1", "1", "")},
+    {.name = "console: the rest of the line is dropped",
+     .targets = kWindows, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "1 2\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\r"}},
+     .out = Stdout::Terminal, .expected_out = echoed_run("1 2", "1", "")},
+    {.name = "console: a line of 130 characters is accepted",
+     .targets = kWindows, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", k130 + "\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\r"}},
+     .out = Stdout::Terminal, .expected_out = echoed_run(k130, "1", "")},
+    {.name = "console: a line of 131 characters overflows",
+     .targets = kWindows, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", std::string(131, '1') + "\r"}},
+     .out = Stdout::Terminal,
+     .expected_out = kUpToR + "\r\n" + echo(std::string(131, '1')) + "\r\n",
+     .expected_err = "\r\nrun-time error F6407: READ(CON)\r\n- terminal buffer overflow\r\n",
+     .status = 1},
+    {.name = "console: a reply of 200 characters runs its first 126",
+     .targets = kWindows, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"},
+                {kPause, k126 + std::string(74, 'y') + "\r"}},
+     .out = Stdout::Terminal, .env = {kRecorderAsWindowsComspec},
+     .expected_out = echoed_run("1", "1", k126 + std::string(74, 'y')),
+     .checks = {{"argv.txt", "{recorder}.exe /c " + k126 + "\r\n"}}},
+    {.name = "console: a reply of 126 characters is used whole",
+     .targets = kWindows, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, k126 + "\r"}},
+     .out = Stdout::Terminal, .env = {kRecorderAsWindowsComspec},
+     .expected_out = echoed_run("1", "1", k126),
+     .checks = {{"argv.txt", "{recorder}.exe /c " + k126 + "\r\n"}}},
 
     // --- The pause's command, POSIX: argv {interpreter, "-c", reply} --------------------
     {.name = "command: COMSPEC runs the reply",
@@ -285,6 +349,13 @@ const std::vector<Case> kCases = {
      .files = {{"sh", "#!/bin/sh\necho planted > {dir}/planted\n", true}},
      .env = {{"PATH", "/usr/bin:/bin"}}, .expected_out = kRun,
      .checks = {{"planted", std::nullopt}, {"out", "real\n"}}},
+    {.name = "command: COMSPEC is found whatever its letter case",
+     .targets = kNative, .input = "1\n1\necho hi\n", .files = {kRecorder},
+     .env = {{"ComSpec", "{dir}/rec"}}, .expected_out = kRun,
+     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}},
+    {.name = "command: it runs in the program's current directory",
+     .targets = kNative, .input = "1\n1\npwd > here\n", .cwd = "sub", .expected_out = kRun,
+     .checks = {{"sub/here", "{dir}/sub\n"}}},
     {.name = "command: its output comes before the last line end",
      .targets = kNative, .input = "1\n1\necho hello\n",
      .expected_out = run_printing("   1.437061E-09", "hello\n")},
@@ -296,26 +367,31 @@ const std::vector<Case> kCases = {
      .targets = kNative, .input = "1\n1\nyes; echo $? > status\n", .out = Stdout::BrokenPipe,
      .checks = {{"status", "141\n"}}},
 
-    // --- The pause's command, Windows: "interpreter /c reply" ---------------------------
-    {.name = "command: cmd.exe runs the reply",
+    // --- The pause's command, Windows: the command line "interpreter /c reply" ----------
+    {.name = "command: cmd.exe from PATH runs the reply",
      .targets = kWindows, .input = "1\n1\necho hello\n",
      .expected_out = run_printing("   1.437061E-09", "hello\r\n")},
-    {.name = "command: COMSPEC names a batch file",
-     .targets = kWindows, .input = "1\n1\necho hi\n", .files = {kBatchRecorder},
-     .env = {{"COMSPEC", "{windir}\\rec.bat"}}, .expected_out = kRun,
-     .checks = {{"argv.txt", "[/c echo hi]\r\n"}}},
-    {.name = "command: COMSPEC without extension finds the batch file",
-     .targets = kWindows, .input = "1\n1\necho hi\n", .files = {kBatchRecorder},
-     .env = {{"COMSPEC", "{windir}\\rec"}}, .expected_out = kRun,
-     .checks = {{"argv.txt", "[/c echo hi]\r\n"}}},
+    {.name = "command: COMSPEC runs the reply",
+     .targets = kWindows, .input = "1\n1\necho hi\n", .env = {kRecorderAsWindowsComspec},
+     .expected_out = kRun, .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}},
+    {.name = "command: COMSPEC without extension finds the .exe",
+     .targets = kWindows, .input = "1\n1\necho hi\n", .env = {{"COMSPEC", "{recorder}"}},
+     .expected_out = kRun, .checks = {{"argv.txt", "{recorder} /c echo hi\r\n"}}},
     {.name = "command: leading blanks are kept",
-     .targets = kWindows, .input = "1\n1\n  echo hi\n", .files = {kBatchRecorder},
-     .env = {{"COMSPEC", "{windir}\\rec.bat"}}, .expected_out = kRun,
-     .checks = {{"argv.txt", "[/c   echo hi]\r\n"}}},
+     .targets = kWindows, .input = "1\n1\n  echo hi\n", .env = {kRecorderAsWindowsComspec},
+     .expected_out = kRun, .checks = {{"argv.txt", "{recorder}.exe /c   echo hi\r\n"}}},
     {.name = "command: trailing blanks and tabs are cut",
-     .targets = kWindows, .input = "1\n1\necho hi \t \t\n", .files = {kBatchRecorder},
-     .env = {{"COMSPEC", "{windir}\\rec.bat"}}, .expected_out = kRun,
-     .checks = {{"argv.txt", "[/c echo hi]\r\n"}}},
+     .targets = kWindows, .input = "1\n1\necho hi \t \t\n", .env = {kRecorderAsWindowsComspec},
+     .expected_out = kRun, .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}},
+    {.name = "command: CR LF ends the reply",
+     .targets = kWindows, .input = "1\r\n1\r\necho hi\r\n", .env = {kRecorderAsWindowsComspec},
+     .expected_out = kRun, .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}},
+    {.name = "command: COMSPEC is found whatever its letter case",
+     .targets = kWindows, .input = "1\n1\necho hi\n", .env = {{"ComSpec", "{recorder}.exe"}},
+     .expected_out = kRun, .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}},
+    {.name = "command: it runs in the program's current directory",
+     .targets = kWindows, .input = "1\n1\ncd > here.txt\n", .cwd = "sub", .expected_out = kRun,
+     .checks = {{"sub/here.txt", "{windir}\\sub\r\n"}}},
     {.name = "command: COMSPEC names no file, cmd.exe from PATH",
      .targets = kWindows, .input = "1\n1\necho hello\n",
      .env = {{"COMSPEC", "{windir}\\missing.exe"}},
@@ -323,6 +399,7 @@ const std::vector<Case> kCases = {
     {.name = "command: its exit status is ignored",
      .targets = kWindows, .input = "1\n1\nexit 3\n", .expected_out = kRun},
 };
+// clang-format on
 
 }  // namespace
 

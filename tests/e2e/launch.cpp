@@ -106,7 +106,10 @@ bool open_terminal(Plumbing& p) {
   modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK | ECHONL);
   modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   modes.c_iflag |= ICRNL;
-  return ::tcsetattr(p.slave.get(), TCSANOW, &modes) == 0;
+  // The size of a console window: a Windows console wraps what it echoes at its width.
+  const winsize size{.ws_row = 25, .ws_col = 80, .ws_xpixel = 0, .ws_ypixel = 0};
+  return ::tcsetattr(p.slave.get(), TCSANOW, &modes) == 0 &&
+         ::ioctl(p.slave.get(), TIOCSWINSZ, &size) == 0;
 }
 
 Descriptor open_at(const std::string& path, int flags) {
@@ -286,7 +289,7 @@ struct Typist {
 
   void step(const std::string& out_so_far, Descriptor& master) {
     if (windows && !in_raw_mode(master)) return;
-    const std::string out = windows ? without_cursor_escapes(out_so_far) : out_so_far;
+    const std::string out = windows ? without_console_escapes(out_so_far) : out_so_far;
     while (next < steps.size()) {
       const std::size_t at = out.find(steps[next].expect, seen);
       if (at == std::string::npos) return;
@@ -347,9 +350,9 @@ Outcome launch(const Case& row, const std::vector<std::string>& command, Target 
     Descriptor* sources[3];
     std::string* sinks[3];
     nfds_t count = 0;
-    for (auto [fd, sink] : {std::pair{&p.out_pipe, &outcome.out},
-                            std::pair{&p.err_pipe, &outcome.err},
-                            std::pair{&p.master, &terminal_out}}) {
+    for (auto [fd, sink] :
+         {std::pair{&p.out_pipe, &outcome.out}, std::pair{&p.err_pipe, &outcome.err},
+          std::pair{&p.master, &terminal_out}}) {
       if (!fd->open()) continue;
       fds[count] = {fd->get(), POLLIN, 0};
       sources[count] = fd;
@@ -372,7 +375,7 @@ Outcome launch(const Case& row, const std::vector<std::string>& command, Target 
   }
 
   if (row.out == Stdout::Terminal)
-    outcome.out = windows ? without_cursor_escapes(terminal_out) : terminal_out;
+    outcome.out = windows ? without_console_escapes(terminal_out) : terminal_out;
   else if (!p.out_file.empty())
     outcome.out = read_file(p.out_file);
   if (!p.err_file.empty()) outcome.err = read_file(p.err_file);

@@ -49,10 +49,14 @@ std::optional<Options> parse(int argc, char** argv) {
       options.recorder = argv[++i];
     } else if (arg == "--target" && i + 1 < argc) {
       const std::string_view name = argv[++i];
-      if (name == "native") options.target = Target::Native;
-      else if (name == "win32") options.target = Target::Win32;
-      else if (name == "win64") options.target = Target::Win64;
-      else return std::nullopt;
+      if (name == "native")
+        options.target = Target::Native;
+      else if (name == "win32")
+        options.target = Target::Win32;
+      else if (name == "win64")
+        options.target = Target::Win64;
+      else
+        return std::nullopt;
     } else {
       return std::nullopt;
     }
@@ -156,14 +160,15 @@ std::string differences(const Case& row, const Outcome& outcome, const std::stri
   std::string report;
   if (!outcome.problem.empty()) report += "  " + outcome.problem + "\n";
   if (outcome.timed_out) report += "  no end within the time limit: killed\n";
-  if (outcome.signal != 0)
-    report += "  ended by signal " + std::to_string(outcome.signal) + "\n";
-  if (!outcome.timed_out && outcome.signal == 0 && outcome.status != row.status)
+  if (!outcome.timed_out && outcome.signal != row.signal)
+    report += "  ended by signal " + std::to_string(outcome.signal) + ", expected " +
+              std::to_string(row.signal) + "\n";
+  if (!outcome.timed_out && row.signal == 0 && outcome.signal == 0 && outcome.status != row.status)
     report += "  exit status " + std::to_string(outcome.status.value_or(-1)) + ", expected " +
               std::to_string(row.status) + "\n";
   const bool stripped = row.out == Stdout::Terminal && target != Target::Native;
-  report_bytes(report, stripped ? "stdout (cursor show/hide escapes removed)" : "stdout",
-               row.expected_out, outcome.out);
+  report_bytes(report, stripped ? "stdout (console escapes removed)" : "stdout", row.expected_out,
+               outcome.out);
   report_bytes(report, "stderr", row.expected_err, outcome.err);
   for (const FileCheck& check : row.checks) {
     const std::optional<std::string> content = read_if_there(fs::path(dir) / check.path);
@@ -186,8 +191,11 @@ void open_standard_descriptors() {
 
 int run(const Options& options) {
   const std::vector<std::string> command = resolved(options.command);
-  std::string recorder = fs::absolute(options.recorder.empty() ? "none" : options.recorder);
-  if (recorder.ends_with(".exe")) recorder.resize(recorder.size() - 4);
+  std::string recorder;
+  if (!options.recorder.empty()) {
+    recorder = windows_path(fs::absolute(options.recorder).string());
+    if (recorder.ends_with(".exe")) recorder.resize(recorder.size() - 4);
+  }
   if (options.target != Target::Native) warm_up(command);
   int passed = 0;
   int failed = 0;
@@ -201,13 +209,12 @@ int run(const Options& options) {
       continue;
     }
     const std::string dir = fs::canonical(name);
-    const Case ready = expanded(row, {dir, windows_path(recorder)});
+    const Case ready = expanded(row, {dir, recorder});
     std::string report;
     if (!make_files(ready, dir))
       report = "  cannot make the row's files\n";
     else
-      report = differences(ready, launch(ready, command, options.target, dir), dir,
-                           options.target);
+      report = differences(ready, launch(ready, command, options.target, dir), dir, options.target);
     std::error_code error;
     fs::remove_all(dir, error);
     std::cout << (report.empty() ? "PASS " : "FAIL ") << row.name << "\n" << report;
