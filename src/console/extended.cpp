@@ -1,5 +1,7 @@
 #include "console/extended.hpp"
 
+#include <bit>
+
 namespace coulomb {
 
 namespace {
@@ -37,14 +39,20 @@ bool is_zero(const Extended& value) {
 }  // namespace
 
 Extended extended_from_integer(const std::array<std::uint16_t, 5>& n) {
-  Significand s = split(n);
-  int exponent = extended_bias + 79;
-  while ((s.high & top_bit) == 0) {
-    s.high = s.high << 1 | s.low >> 15;
-    s.low = static_cast<std::uint16_t>(s.low << 1);
-    --exponent;
+  const std::uint16_t top = n[4];
+  const std::uint64_t rest = std::uint64_t{n[3]} << 48 | std::uint64_t{n[2]} << 32 |
+                             std::uint64_t{n[1]} << 16 | n[0];  // the low 64 bits
+  if (top == 0) {
+    // Below 2^64: one shift brings the top bit to bit 79, and word 0 stays empty.
+    const int shift = std::countl_zero(rest);
+    const int exponent = extended_bias + 63 - shift;
+    return {false, static_cast<std::uint16_t>(exponent), join({rest << shift, 0})};
   }
-  return {false, static_cast<std::uint16_t>(exponent), join(s)};
+  // Otherwise the top word has its leading bit within its 16: one shift under 16 of all 80.
+  const int shift = std::countl_zero(top);
+  const Significand s{std::uint64_t{top} << (48 + shift) | rest >> (16 - shift),
+                      static_cast<std::uint16_t>(rest << shift)};
+  return {false, static_cast<std::uint16_t>(extended_bias + 79 - shift), join(s)};
 }
 
 Extended multiply(const Extended& a, const Extended& b) {

@@ -98,8 +98,8 @@ Extended scale_by_power_of_ten(Extended value, int p) {
   for (int g = 0; rest != 0; ++g, rest >>= 3) {
     const int k = rest & 7;
     if (k == 0) continue;
-    const int n = k << (3 * g);
-    value = multiply(value, power_of_ten_factor(p < 0 ? -n : n));
+    const int row = 7 * g + k - 1;  // the factor for ±k × 8^g
+    value = multiply(value, p < 0 ? negative[row] : positive[row]);
   }
   return value;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 
 #include "console/extended.hpp"
 #include "console/powers_of_ten.hpp"
@@ -24,17 +25,32 @@ constexpr std::uint64_t range_limit_bits = 0x47EFFFFFE0000001;
 
 constexpr std::uint64_t double_sign_bit = std::uint64_t{1} << 63;
 
-// An unsigned integer below 2^80 as five 16-bit words, word 0 the lowest.
-using Integer80 = std::array<std::uint16_t, 5>;
+// An unsigned integer below 2^80: its low 64 bits and its top 16.
+struct Integer80 {
+  std::uint64_t low = 0;
+  std::uint16_t top = 0;
+};
 
 // n × factor + addend, factor and addend at most 10; the callers keep the result below 2^80.
 void multiply_add(Integer80& n, std::uint32_t factor, std::uint32_t addend) {
-  std::uint32_t carry = addend;
-  for (std::uint16_t& word : n) {
-    carry += word * factor;
-    word = static_cast<std::uint16_t>(carry);
-    carry >>= 16;
+  // The first 19 digits fit in the low part alone.
+  constexpr std::uint64_t low_only_limit = (UINT64_MAX - 10) / 10;
+  if (n.top == 0 && n.low <= low_only_limit) {
+    n.low = n.low * factor + addend;
+    return;
   }
+  // Past them, in 32-bit halves, the carry going on into the top.
+  std::uint64_t carry = (n.low & 0xFFFFFFFF) * factor + addend;
+  const std::uint64_t lower_half = carry & 0xFFFFFFFF;
+  carry = (n.low >> 32) * factor + (carry >> 32);
+  n.low = carry << 32 | lower_half;
+  n.top = static_cast<std::uint16_t>(n.top * factor + (carry >> 32));
+}
+
+// The five 16-bit words of n, word 0 the lowest.
+std::array<std::uint16_t, 5> words_of(const Integer80& n) {
+  return {static_cast<std::uint16_t>(n.low), static_cast<std::uint16_t>(n.low >> 16),
+          static_cast<std::uint16_t>(n.low >> 32), static_cast<std::uint16_t>(n.low >> 48), n.top};
 }
 
 // The significant digits of a mantissa, taken one at a time. The first 24 form the integer
@@ -169,7 +185,7 @@ DoubleRounding magnitude_as_double(const RealText& real) {
   const std::int64_t power = real.power + digits.exponent;
   if (power > power_limit) return {0, true};
   if (power < -power_limit) return {0, false};
-  const Extended n = extended_from_integer(digits.n);
+  const Extended n = extended_from_integer(words_of(digits.n));
   return round_to_double(scale_by_power_of_ten(n, static_cast<int>(power)));
 }
 
