@@ -4,7 +4,8 @@ SHELL := /bin/bash
 WINDOWS_PRESETS := mingw-i686 mingw-x86_64
 WINDOWS_EXES := win32=$(CURDIR)/build/mingw-i686/coulomb.exe;win64=$(CURDIR)/build/mingw-x86_64/coulomb.exe
 
-.PHONY: run test deps windows sanitize bench
+.PHONY: run test deps windows sanitize bench fuzz check-exhaustive
+FUZZ_SECONDS ?= 60
 
 run:
 	@cmake --preset release > /dev/null
@@ -38,3 +39,13 @@ bench:
 	@bash tools/install-deps.sh libbenchmark-dev strace
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCOULOMB_BENCH=ON -DCOULOMB_TESTS=OFF
 	cmake --build build/bench --target bench
+
+# Each libFuzzer target for FUZZ_SECONDS seconds from its seed corpus (needs clang++).
+fuzz:
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/run.sh
+
+# The printer against its independent reference over every finite single (minutes).
+check-exhaustive:
+	cmake -S tests/exhaustive -B build/exhaustive -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/exhaustive
+	./build/exhaustive/printer_exhaustive

@@ -1,0 +1,71 @@
+// Every finite single through the printer, against the slow reference: the printed form of
+// each of the 2^32 bit patterns but the infinities and NaNs. Exits non-zero on a mismatch.
+#include <atomic>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "console/real_format.hpp"
+#include "real_format_oracle.hpp"
+
+namespace {
+
+// The patterns go out in chunks; progress is printed every 2^28 patterns.
+constexpr std::uint64_t chunk_size = std::uint64_t{1} << 20;
+constexpr std::uint64_t pattern_count = std::uint64_t{1} << 32;
+constexpr std::uint64_t progress_step = std::uint64_t{1} << 28;
+
+std::atomic<std::uint64_t> next_chunk{0};
+std::atomic<std::uint64_t> checked{0};
+std::atomic<std::uint64_t> mismatches{0};
+std::atomic<std::uint64_t> done_chunks{0};
+
+void report_mismatch(std::uint32_t bits, std::string_view got, const std::string& want) {
+  // Only the first few are shown; the total counts them all.
+  if (mismatches.fetch_add(1) < 20)
+    std::printf("mismatch 0x%08X: printed \"%.*s\", expected \"%s\"\n", unsigned(bits),
+                int(got.size()), got.data(), want.c_str());
+}
+
+void work() {
+  for (;;) {
+    const std::uint64_t start = next_chunk.fetch_add(chunk_size);
+    if (start >= pattern_count) return;
+    std::uint64_t count = 0;
+    for (std::uint64_t i = start; i < start + chunk_size; ++i) {
+      const auto bits = static_cast<std::uint32_t>(i);
+      const float value = std::bit_cast<float>(bits);
+      if (!std::isfinite(value)) continue;
+      const coulomb::RealText text = coulomb::format_real(value);
+      const std::string_view got(text.chars, static_cast<std::size_t>(text.length));
+      const std::string want = coulomb::oracle::printed_form(bits);
+      if (got != want) report_mismatch(bits, got, want);
+      ++count;
+    }
+    checked += count;
+    const std::uint64_t finished = (done_chunks.fetch_add(1) + 1) * chunk_size;
+    if (finished % progress_step == 0)
+      std::printf("%3u%% of the patterns\n", unsigned(finished * 100 / pattern_count));
+    std::fflush(stdout);
+  }
+}
+
+}  // namespace
+
+int main() {
+  const unsigned threads = std::thread::hardware_concurrency() > 0
+                               ? std::thread::hardware_concurrency()
+                               : 1;
+  std::printf("printer against the reference, %u threads\n", threads);
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
+  for (std::thread& thread : pool) thread.join();
+  std::printf("finite patterns checked: %llu, mismatches: %llu\n",
+              static_cast<unsigned long long>(checked.load()),
+              static_cast<unsigned long long>(mismatches.load()));
+  return mismatches.load() == 0 ? 0 : 1;
+}
