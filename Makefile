@@ -19,6 +19,7 @@ deps:
 # the native run, whose summary closes the output, comes last.
 test: deps
 	$(MAKE) windows sanitize
+	FUZZ_SECONDS=5 bash fuzz/run.sh
 	cmake --preset release -DCOULOMB_E2E_WINDOWS_EXES="$(WINDOWS_EXES)"
 	cmake --build --preset release
 	ctest --preset release

@@ -13,7 +13,7 @@ targets=(fuzz_real_conversion fuzz_integer_conversion fuzz_value_scanner fuzz_re
 if [[ ! -f $build/CMakeCache.txt ]]; then
   cmake -S "$repo/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ > /dev/null
 fi
-cmake --build "$build" > /dev/null
+cmake --build "$build"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
