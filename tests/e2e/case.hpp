@@ -38,6 +38,9 @@ enum class Stdout {
   ReadOnly,    // a regular file opened for reading only
   Closed,      // descriptor 1 is not open
   BrokenPipe,  // a pipe whose reading end is closed before the program starts
+  // A pipe whose reader goes away: the runner reads `expected_out`, then closes its end.
+  // Stdin's pipe is fed only after that, so the program is waiting for input meanwhile.
+  PipeReaderQuits,
   Terminal,    // the slave side of the pseudo-terminal
 };
 

@@ -15,6 +15,8 @@ namespace coulomb::e2e {
 
 namespace {
 
+using namespace std::string_literals;
+
 const std::string kBanner =
     "*   *  *   *  ****       ***      *   *****\r\n"
     "*   *  *   *  *   *     *   *    **       *\r\n"
@@ -67,6 +69,24 @@ const std::string kZeroDivide =  // 70 bytes
     "\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by zero\r\n";
 const std::string kOverflow =
     "\r\nrun-time error M6104: MATH\r\n- floating-point error: overflow\r\n";
+const std::string kInvalidReal = "\r\nrun-time error F6103: READ(CON)\r\n- invalid REAL\r\n";
+const std::string kRealTooLarge =
+    "\r\nrun-time error F6102: READ(CON)\r\n- REAL indefinite ( uninitialized or previous error )"
+    "\r\n";
+const std::string kIntegerOverflow =
+    "\r\nrun-time error F6100: READ(CON)\r\n- INTEGER overflow on input\r\n";
+const std::string kEndOfFileAtPause =
+    "\r\nrun-time error F6501: WRITE(CON)\r\n- end of file encountered\r\n";
+
+// Redirected input is read 132 bytes at a time: `head`, blanks, then `tail` fill one read.
+std::string block(const std::string& head, const std::string& tail) {
+  return head + std::string(132 - head.size() - tail.size(), ' ') + tail;
+}
+
+// Large inputs: a line of ten million blanks, a million-digit exponent, 100,000 digits.
+const std::string kTenMillionBlanks(10'000'000, ' ');
+const std::string kMillionNines(1'000'000, '9');
+const std::string kOneAfterZeros = std::string(99'999, '0') + "1";  // 100,000 digits for 1
 
 // An interpreter that writes its arguments, one per line in brackets, into {dir}/argv.
 // A script's $0 is the path it was started by.
@@ -194,6 +214,84 @@ const std::vector<Case> kCases = {
     {.name = "input: a line of 300 characters from a file",
      .input = std::string(299, ' ') + "1\n1\n\n", .expected_out = kRun},
 
+    // --- Unusual bytes in redirected input ---------------------------------------------
+    // The conversions read a value text up to its first zero byte.
+    {.name = "bytes: a zero byte inside r's value ends it (1\\0x is 1)",
+     .input = "1\0x\n1\n\n"s, .expected_out = kRun},
+    {.name = "bytes: a zero byte inside z's value ends it (1\\0x is 1)",
+     .input = "1\n1\0x\n\n"s, .expected_out = kRun},
+    {.name = "bytes: a zero byte before r's value is no blank: an empty text, invalid",
+     .input = "\0" "1\n1\n\n"s, .expected_out = kUpToR + "\r\n", .expected_err = kInvalidReal,
+     .status = 1},
+    {.name = "bytes: a zero byte alone for z is an empty text, 0",
+     .input = "1\n\0\n\n"s, .expected_out = run_printing("   0.000000E+00")},
+    {.name = "bytes: 0xE9 for r",
+     .input = "\xE9\n1\n\n", .expected_out = kUpToR + "\r\n", .expected_err = kInvalidReal,
+     .status = 1},
+    {.name = "bytes: 0xE9 for z",
+     .input = "1\n\xE9\n\n", .expected_out = kUpToZ + "\r\n", .expected_err = kInvalidInteger,
+     .status = 1},
+    // A CR ends the value, and finishing its line takes everything up to the next LF: here
+    // the one added after the last byte read, so nothing is left for z.
+    {.name = "bytes: lone CRs as line ends (1\\r1\\r\\r): r is 1, then end of file at z",
+     .input = "1\r1\r\r", .expected_out = kUpToZ + "\r\n", .expected_err = kEndOfFile,
+     .status = 1},
+    {.name = "bytes: CR CR LF line ends",
+     .input = "1\r\r\n1\r\r\n\r\n", .expected_out = kRun},
+    // The pause takes a CR with the byte after it, which is the LF added at the end.
+    {.name = "bytes: a lone CR as the last byte is an empty reply at the pause",
+     .input = "1\n1\n\r", .expected_out = kRun},
+
+    // --- Ctrl-Z in redirected input: the end only as the third byte from a read's end ----
+    {.name = "ctrl-z: third from the end of the first read (5\\r\\n^Z\\r\\n)",
+     .input = "5\r\n\x1a\r\n", .expected_out = kUpToR + "\r\n", .expected_err = kEndOfFile,
+     .status = 1},
+    {.name = "ctrl-z: third from the end of a full first read, after both values",
+     .input = block("1\n1\n", "\x1a  ") + "\n", .expected_out = kUpToR + "\r\n",
+     .expected_err = kEndOfFile, .status = 1},
+    {.name = "ctrl-z: third from the end of z's read loses the 1 before it",
+     .input = block("1", "\n") + "1\n\x1a\r\n", .expected_out = kUpToZ + "\r\n",
+     .expected_err = kEndOfFile, .status = 1},
+    {.name = "ctrl-z: third from the end of the pause's read",
+     .input = block("1", "\n") + block("1", "\n") + "\x1a\r\n", .expected_out = kRun,
+     .expected_err = kEndOfFileAtPause, .status = 1},
+    // Two bytes read: the LF added after them does not make the Ctrl-Z third from the end.
+    {.name = "ctrl-z: ^Z1 without a line end is an ordinary text for r",
+     .input = "\x1a" "1", .expected_out = kUpToR + "\r\n", .expected_err = kInvalidReal,
+     .status = 1},
+    {.name = "ctrl-z: inside r's value is an ordinary character (1^Z5)",
+     .input = "1\x1a" "5\n1\n\n", .expected_out = kUpToR + "\r\n", .expected_err = kInvalidReal,
+     .status = 1},
+    {.name = "ctrl-z: ends z's decimal digits (1^Z5 is 1)",
+     .input = "1\n1\x1a" "5\n\n", .expected_out = kRun},
+    {.name = "ctrl-z: among z's radix digits is invalid (#F^Z0)",
+     .input = "1\n#F\x1a" "0\n\n", .expected_out = kUpToZ + "\r\n",
+     .expected_err = kInvalidInteger, .status = 1},
+
+    // --- Very long lines and values from a file -----------------------------------------
+    {.name = "long: ten million blanks before r's value",
+     .input = kTenMillionBlanks + "1\n1\n\n", .expected_out = kRun},
+    {.name = "long: ten million blanks after r's value",
+     .input = "1" + kTenMillionBlanks + "\n1\n\n", .expected_out = kRun},
+    {.name = "long: an exponent of a million digits, 0.1e000...0001 is 1",
+     .input = "0.1e" + std::string(999'999, '0') + "1\n1\n\n", .expected_out = kRun},
+    {.name = "long: an exponent of a million nines is too large",
+     .input = "1e" + kMillionNines + "\n1\n\n", .expected_out = kUpToR + "\r\n",
+     .expected_err = kRealTooLarge, .status = 1},
+    {.name = "long: an exponent of minus a million nines is 0, so z=5 divides by zero",
+     .input = "1e-" + kMillionNines + "\n5\n\n", .expected_out = kUpToZ + "\r\n",
+     .expected_err = kZeroDivide, .status = 1},
+    {.name = "long: 100,000 digits for r (000...01)",
+     .input = kOneAfterZeros + "\n1\n\n", .expected_out = kRun},
+    {.name = "long: 100,000 digits for z (000...01)",
+     .input = "1\n" + kOneAfterZeros + "\n\n", .expected_out = kRun},
+    {.name = "long: 100,000 ones for r are too large",
+     .input = std::string(100'000, '1') + "\n1\n\n", .expected_out = kUpToR + "\r\n",
+     .expected_err = kRealTooLarge, .status = 1},
+    {.name = "long: 100,000 ones for z overflow",
+     .input = "1\n" + std::string(100'000, '1') + "\n\n", .expected_out = kUpToZ + "\r\n",
+     .expected_err = kIntegerOverflow, .status = 1},
+
     // --- The pause with redirected input -----------------------------------------------
     {.name = "pause: input ends right after the two values",
      .input = "1\n1\n", .expected_out = kRun,
@@ -205,6 +303,21 @@ const std::vector<Case> kCases = {
     {.name = "pause: a reply of blanks and tabs runs nothing",
      .targets = kWindows, .input = "1\n1\n \t  \t\n", .env = {kRecorderAsWindowsComspec},
      .expected_out = kRun, .checks = {{"argv.txt", std::nullopt}}},
+    {.name = "pause: a zero byte ends the command",
+     .targets = kNative, .input = "1\n1\necho hi\0there\n"s, .files = {kRecorder},
+     .env = {kRecorderAsComspec}, .expected_out = kRun,
+     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}},
+    {.name = "pause: a zero byte ends the command",
+     .targets = kWindows, .input = "1\n1\necho hi\0there\n"s, .env = {kRecorderAsWindowsComspec},
+     .expected_out = kRun, .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}},
+    {.name = "pause: a reply followed by ten million blanks",
+     .targets = kNative, .input = "1\n1\necho hi" + kTenMillionBlanks + "\n", .files = {kRecorder},
+     .env = {kRecorderAsComspec}, .expected_out = kRun,
+     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}},
+    {.name = "pause: a reply followed by ten million blanks",
+     .targets = kWindows, .input = "1\n1\necho hi" + kTenMillionBlanks + "\n",
+     .env = {kRecorderAsWindowsComspec}, .expected_out = kRun,
+     .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}},
 
     // --- Standard output that cannot take the bytes ------------------------------------
     {.name = "stdout: /dev/full",
@@ -224,6 +337,10 @@ const std::vector<Case> kCases = {
      .input = "1\n1\n\n", .out = Stdout::Closed},
     {.name = "stdout: a pipe without a reader (output lost, no report, no signal)",
      .input = "1\n1\n\n", .out = Stdout::BrokenPipe},
+
+    {.name = "stdout: the reader goes away at the first prompt (the rest lost, no signal)",
+     .in = Stdin::Pipe, .input = "1\n1\n\n", .out = Stdout::PipeReaderQuits,
+     .expected_out = kUpToR},
 
     // --- At a console: stdin and stdout on a terminal, one shared unit -----------------
     {.name = "console: a whole run",
@@ -344,6 +461,23 @@ const std::vector<Case> kCases = {
      .targets = kNative, .input = "1\n1\necho hi\n", .files = {{"bin/sh", kRecorder.content, true}},
      .env = {{"COMSPEC", "{dir}/missing"}, {"PATH", "{dir}/bin:/usr/bin:/bin"}},
      .expected_out = kRun, .checks = {{"argv", "[{dir}/bin/sh]\n[-c]\n[echo hi]\n"}}},
+    {.name = "command: COMSPEC names a directory, sh from PATH",
+     .targets = kNative, .input = "1\n1\necho hi\n",
+     .files = {{"bin/sh", kRecorder.content, true}, {"dir/file", ""}},
+     .env = {{"COMSPEC", "{dir}/dir"}, {"PATH", "{dir}/bin:/usr/bin:/bin"}},
+     .expected_out = kRun, .checks = {{"argv", "[{dir}/bin/sh]\n[-c]\n[echo hi]\n"}}},
+    {.name = "command: COMSPEC names a file without the run bit, sh from PATH",
+     .targets = kNative, .input = "1\n1\necho hi\n",
+     .files = {{"bin/sh", kRecorder.content, true}, {"rec", kRecorder.content}},
+     .env = {{"COMSPEC", "{dir}/rec"}, {"PATH", "{dir}/bin:/usr/bin:/bin"}},
+     .expected_out = kRun, .checks = {{"argv", "[{dir}/bin/sh]\n[-c]\n[echo hi]\n"}}},
+    // A start that fails for another reason than a missing file or a denied access runs
+    // nothing at all.
+    {.name = "command: COMSPEC names a file that is no program, nothing runs",
+     .targets = kNative, .input = "1\n1\necho hi\n",
+     .files = {{"bin/sh", kRecorder.content, true}, {"junk", "\x01\x02junk\n", true}},
+     .env = {{"COMSPEC", "{dir}/junk"}, {"PATH", "{dir}/bin:/usr/bin:/bin"}},
+     .expected_out = kRun, .checks = {{"argv", std::nullopt}}},
     {.name = "command: an sh in the current directory is not run",
      .targets = kNative, .input = "1\n1\necho real > out\n",
      .files = {{"sh", "#!/bin/sh\necho planted > {dir}/planted\n", true}},
@@ -396,6 +530,18 @@ const std::vector<Case> kCases = {
      .targets = kWindows, .input = "1\n1\necho hello\n",
      .env = {{"COMSPEC", "{windir}\\missing.exe"}},
      .expected_out = run_printing("   1.437061E-09", "hello\r\n")},
+    {.name = "command: COMSPEC names a directory, cmd.exe from PATH",
+     .targets = kWindows, .input = "1\n1\necho hello\n", .files = {{"dir/file", ""}},
+     .env = {{"COMSPEC", "{windir}\\dir"}},
+     .expected_out = run_printing("   1.437061E-09", "hello\r\n")},
+    // A name without extension is looked for with .com, .exe, .bat and .cmd only.
+    {.name = "command: COMSPEC names a file without extension, cmd.exe from PATH",
+     .targets = kWindows, .input = "1\n1\necho hello\n", .files = {{"plain", "echo planted\n"}},
+     .env = {{"COMSPEC", "{windir}\\plain"}},
+     .expected_out = run_printing("   1.437061E-09", "hello\r\n")},
+    {.name = "command: COMSPEC names a file that is no program, nothing runs",
+     .targets = kWindows, .input = "1\n1\necho hello\n", .files = {{"junk.txt", "junk\r\n"}},
+     .env = {{"COMSPEC", "{windir}\\junk.txt"}}, .expected_out = kRun},
     {.name = "command: its exit status is ignored",
      .targets = kWindows, .input = "1\n1\nexit 3\n", .expected_out = kRun},
 };

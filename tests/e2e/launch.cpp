@@ -147,7 +147,8 @@ Plumbing plumb(const Case& row, const std::string& dir) {
   if (row.in != Stdin::Closed && !p.child_in.open()) p.problem = "cannot set up stdin";
 
   switch (row.out) {
-    case Stdout::Pipe: {
+    case Stdout::Pipe:
+    case Stdout::PipeReaderQuits: {
       Pipe pipe = make_pipe();
       p.child_out = std::move(pipe.write);
       p.out_pipe = std::move(pipe.read);
@@ -337,9 +338,10 @@ Outcome launch(const Case& row, const std::vector<std::string>& command, Target 
   const Clock::time_point deadline = Clock::now() + kTimeLimit;
   std::optional<Clock::time_point> ended;
   int wait_status = 0;
+  const bool reader_quits = row.out == Stdout::PipeReaderQuits;
 
   for (;;) {
-    feeder.step(p.feed);
+    if (!reader_quits || !p.out_pipe.open()) feeder.step(p.feed);
     if (typist.next < row.script.size())
       typist.step(row.out == Stdout::Terminal ? terminal_out
                   : row.out == Stdout::Pipe   ? outcome.out
@@ -362,6 +364,7 @@ Outcome launch(const Case& row, const std::vector<std::string>& command, Target 
     ::poll(fds, count, kPollMilliseconds);
     for (nfds_t i = 0; i < count; ++i)
       if (fds[i].revents != 0) drain(*sources[i], *sinks[i]);
+    if (reader_quits && outcome.out.size() >= row.expected_out.size()) p.out_pipe.reset();
 
     if (!ended && ::waitpid(pid, &wait_status, WNOHANG) == pid) ended = Clock::now();
     if (ended && (count == 0 || Clock::now() >= *ended + kLinger)) break;
