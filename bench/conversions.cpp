@@ -44,10 +44,10 @@ float random_finite_float(std::mt19937& generator) {
 
 // As people type them at the prompts, in forms the C library reads the same way.
 Texts typed_texts() {
-  return {"1",       "2.5",    "1e-10",   "0.5E-10", "1.0E-10", "1.0E-15", "3",     "-3",
-          "0.1",     "1.6E-19", "2.5E-3", "1.0E+38", "1.4E-45", "12.5e+3", ".5",    "5.",
-          "100",     "0.001",  "3.14159", "6.02e23", "9.81",    "42",      "-0.75", "1000",
-          "0.00025", "7.5",    "1e5",     "2e-9",    "150",     "0.3"};
+  return {"1",       "2.5",     "1e-10",   "0.5E-10", "1.0E-10", "1.0E-15", "3",     "-3",
+          "0.1",     "1.6E-19", "2.5E-3",  "1.0E+38", "1.4E-45", "12.5e+3", ".5",    "5.",
+          "100",     "0.001",   "3.14159", "6.02e23", "9.81",    "42",      "-0.75", "1000",
+          "0.00025", "7.5",     "1e5",     "2e-9",    "150",     "0.3"};
 }
 
 // Random single-precision values over their whole range, with 9 significant digits: the
@@ -274,9 +274,8 @@ std::vector<Comparison> register_benchmarks() {
     add("BM_strtof" + suffix, c_library_real_bench<c_strtof>, set.texts);
     add("BM_strtod" + suffix, c_library_real_bench<c_strtod>, set.texts);
     add("BM_from_chars" + suffix, from_chars_bench, set.texts);
-    comparisons.push_back(
-        {"BM_convert_real" + suffix,
-         {"BM_strtof" + suffix, "BM_strtod" + suffix, "BM_from_chars" + suffix}});
+    comparisons.push_back({"BM_convert_real" + suffix,
+                           {"BM_strtof" + suffix, "BM_strtod" + suffix, "BM_from_chars" + suffix}});
   }
   static const Texts integers = integer_texts();
   add("BM_convert_int", convert_int_bench, integers);

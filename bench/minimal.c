@@ -19,7 +19,8 @@ static void put(const char* bytes, size_t size) {
   (void)written;
 }
 
-#define TEXT(literal) {literal, sizeof literal - 1}
+#define TEXT(literal) \
+  { literal, sizeof literal - 1 }
 
 struct text {
   const char* bytes;
@@ -70,8 +71,8 @@ int main(void) {
       (void)count;
     }
   }
-  put(line_end.bytes, line_end.size);  /* the pause ends the open line */
+  put(line_end.bytes, line_end.size); /* the pause ends the open line */
   put(pause_message.bytes, pause_message.size);
-  put(line_end.bytes, line_end.size);  /* the end of the run ends the pause's line */
+  put(line_end.bytes, line_end.size); /* the end of the run ends the pause's line */
   return 0;
 }

@@ -79,8 +79,7 @@ void wait_for(pid_t child, int& status, const std::string& program) {
     if (errno != EINTR) fail("waitpid: " + std::string(std::strerror(errno)));
     kill(-child, SIGKILL);
     waitpid(child, &status, 0);
-    fail(program + " did not end within " + std::to_string(seconds_allowed_per_run) +
-         " seconds");
+    fail(program + " did not end within " + std::to_string(seconds_allowed_per_run) + " seconds");
   }
 }
 
@@ -93,10 +92,10 @@ Run run_once(const std::vector<std::string>& arguments, const Files& files) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, files.input.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, files.output.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, files.errors.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 1, files.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  posix_spawn_file_actions_addopen(&actions, 2, files.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
@@ -141,9 +140,9 @@ void check_outputs(const std::string& calculator, const std::string& minimal, co
     std::printf("output: identical to the minimal program's (%zu bytes)\n", least_output.size());
     return;
   }
-  const auto first_difference =
-      std::mismatch(real_output.begin(), real_output.end(), least_output.begin(),
-                    least_output.end()).first - real_output.begin();
+  const auto differing = std::mismatch(real_output.begin(), real_output.end(), least_output.begin(),
+                                       least_output.end());
+  const auto first_difference = differing.first - real_output.begin();
   std::printf("output: DIFFERS from the minimal program's (%zu bytes) at byte %td\n",
               least_output.size(), first_difference);
 }
@@ -188,19 +187,20 @@ long peak_memory(const std::string& program, const Files& files) {
   // The first stop is the exec; from there on the exit stops the child once more.
   for (wait_for(child, status, program); WIFSTOPPED(status); wait_for(child, status, program)) {
     int passed_signal = 0;
-    if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) peak = high_water_mark(child);
-    else if (WSTOPSIG(status) == SIGTRAP) {
+    if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+      peak = high_water_mark(child);
+    } else if (WSTOPSIG(status) == SIGTRAP) {
       ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
-    } else passed_signal = WSTOPSIG(status);
+    } else {
+      passed_signal = WSTOPSIG(status);
+    }
     ptrace(PTRACE_CONT, child, nullptr, reinterpret_cast<void*>(long(passed_signal)));
   }
   alarm(0);
   return peak;
 }
 
-std::string kilobytes(long peak) {
-  return peak < 0 ? "n/a" : std::to_string(peak) + " KiB";
-}
+std::string kilobytes(long peak) { return peak < 0 ? "n/a" : std::to_string(peak) + " KiB"; }
 
 // The first executable of that name in PATH, or "" when there is none.
 std::string find_in_path(const std::string& name) {
@@ -233,8 +233,11 @@ std::string count_system_calls(const std::string& strace, const std::string& pro
     if (words.size() < 5 || words[0].find_first_not_of("0123456789.") != std::string::npos) {
       continue;
     }
-    if (words.back() == "total") total = words[3];
-    else by_name += " " + words.back() + "=" + words[3];
+    if (words.back() == "total") {
+      total = words[3];
+    } else {
+      by_name += " " + words.back() + "=" + words[3];
+    }
   }
   if (total.empty()) return "n/a (no summary from strace)";
   return total + " (" + by_name.substr(1) + ")";
@@ -242,8 +245,8 @@ std::string count_system_calls(const std::string& strace, const std::string& pro
 
 Files make_files() {
   const char* temporary = std::getenv("TMPDIR");
-  std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") +
-                        "/coulomb-whole-process-XXXXXX";
+  std::string pattern =
+      std::string(temporary && *temporary ? temporary : "/tmp") + "/coulomb-whole-process-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) fail("cannot make a temporary directory");
   Files files{pattern, pattern + "/input", pattern + "/output", pattern + "/errors",
               pattern + "/trace"};
@@ -293,19 +296,20 @@ int run(int argc, char** argv) {
 
   const double real_median = median(real_times), least_median = median(least_times);
   std::printf("runs: %d of each, interleaved, after %d warm-up runs\n", runs, warm_up_runs);
-  std::printf("wall time, median (10%%..90%%): calculator %.1f us (%.1f..%.1f), "
-              "minimal %.1f us (%.1f..%.1f)\n",
-              real_median, percentile(real_times, 0.1), percentile(real_times, 0.9),
-              least_median, percentile(least_times, 0.1), percentile(least_times, 0.9));
-  std::printf("wall time ratio calculator / minimal: %.3f (%+.1f us)\n",
-              real_median / least_median, real_median - least_median);
+  std::printf(
+      "wall time, median (10%%..90%%): calculator %.1f us (%.1f..%.1f), "
+      "minimal %.1f us (%.1f..%.1f)\n",
+      real_median, percentile(real_times, 0.1), percentile(real_times, 0.9), least_median,
+      percentile(least_times, 0.1), percentile(least_times, 0.9));
+  std::printf("wall time ratio calculator / minimal: %.3f (%+.1f us)\n", real_median / least_median,
+              real_median - least_median);
   std::printf("peak memory (VmHWM at exit): calculator %s, minimal %s\n",
               kilobytes(peak_memory(calculator, files)).c_str(),
               kilobytes(peak_memory(minimal, files)).c_str());
   const std::string strace = find_in_path("strace");
   using Labelled = std::pair<const char*, const std::string*>;
-  for (const auto& [label, program] : {Labelled{"calculator", &calculator},
-                                       Labelled{"minimal", &minimal}}) {
+  for (const auto& [label, program] :
+       {Labelled{"calculator", &calculator}, Labelled{"minimal", &minimal}}) {
     const std::string calls = count_system_calls(strace, *program, files);
     std::printf("system calls: %s %s\n", label, calls.c_str());
   }

@@ -26,9 +26,10 @@ bool is_plain_decimal(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view whole(reinterpret_cast<const char*>(data), size);
   const coulomb::IntegerResult result = coulomb::convert_integer(whole);
-  if (result.error != 0 && result.error != 6100 && result.error != 6101 &&
-      result.error != 6302 && result.error != 6303)
+  if (result.error != 0 && result.error != 6100 && result.error != 6101 && result.error != 6302 &&
+      result.error != 6303) {
     fail();
+  }
 
   const std::string text(whole.substr(0, whole.find('\0')));
   if (!is_plain_decimal(text)) return 0;

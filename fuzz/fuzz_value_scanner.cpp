@@ -45,6 +45,8 @@ class BlockInput final : public coulomb::ByteSource {
   unsigned next_size_ = 0;
 };
 
+// The errors a scan may report, one family of numbers a line.
+// clang-format off
 bool is_listed(int error) {
   switch (error) {
     case 0:
@@ -56,6 +58,7 @@ bool is_listed(int error) {
       return false;
   }
 }
+// clang-format on
 
 // Every call leaves the positions inside the 132-byte record.
 int checked(coulomb::ConsoleUnit& unit, int error) {

@@ -32,8 +32,11 @@ inline std::optional<std::string> c_syntax(std::string_view text) {
   const char letter = at(i);
   if (letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd') ++i;
   c += 'e';
-  if (is_sign(at(i))) c += text[i++];
-  else if (letter != 'E' && letter != 'e' && letter != 'D' && letter != 'd') return std::nullopt;
+  if (is_sign(at(i))) {
+    c += text[i++];
+  } else if (letter != 'E' && letter != 'e' && letter != 'D' && letter != 'd') {
+    return std::nullopt;
+  }
   if (!is_digit(at(i))) return std::nullopt;
   for (; is_digit(at(i)); ++i) c += text[i];
   if (i != text.size()) return std::nullopt;

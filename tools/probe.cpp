@@ -96,8 +96,9 @@ std::string format_reply(std::string_view text) {
 std::string potential_reply(std::string_view text) {
   const std::size_t blank = text.find(' ');
   std::uint32_t r_bits;
-  if (blank == std::string_view::npos || !parse_hex8(text.substr(0, blank), r_bits))
+  if (blank == std::string_view::npos || !parse_hex8(text.substr(0, blank), r_bits)) {
     return "bad request";
+  }
   const coulomb::IntegerResult z = coulomb::convert_integer(text.substr(blank + 1));
   if (z.error != 0) return "bad request";
   platform::clear_fp_flags();

@@ -13,6 +13,8 @@ const float c2 = std::bit_cast<float>(0x2EF4D5E5u);
 
 }  // namespace
 
+// The distance and the charge number keep the order of the formula; the unit tests pin it.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 float coulomb_potential(float r, std::int32_t z) {
   // The operands pass through memory the compiler cannot see into, so it can neither fold
   // the arithmetic nor move it away from the floating-point environment it needs.

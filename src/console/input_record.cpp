@@ -45,12 +45,14 @@ int read_block(InputStream& in) {
   }
   // A last line without a line end reads as if it had one; a full block keeps no room for
   // it and needs none, its line going on in the next block.
-  if (n < ConsoleUnit::record_size && unit.record[n - 1] != line_feed)
+  if (n < ConsoleUnit::record_size && unit.record[n - 1] != line_feed) {
     unit.record[++unit.last_index] = line_feed;
+  }
   // A console line holds at most 130 characters besides its CR LF.
   if (in.source.is_character_device() && n == ConsoleUnit::record_size &&
-      unit.record[n - 1] != line_feed)
+      unit.record[n - 1] != line_feed) {
     return terminal_buffer_overflow;
+  }
   // A line whose last character is Ctrl-Z ends the input. The byte looked at is the third
   // from the end of what this read returned: on a console the character before CR LF, with
   // redirected input wherever that falls in the block.

@@ -34,7 +34,7 @@ class RecordLayout {
   void end_record();
 
   RecordSink& sink_;
-  char record_[record_size];
+  char record_[record_size] = {};
   int length_ = 0;
   int pending_blanks_ = 1;  // the first is the carriage-control blank
   int columns_left_ = record_size - 1;

@@ -29,8 +29,9 @@ class ConsoleRecordSink final : public RecordSink {
   explicit ConsoleRecordSink(ConsoleUnit& unit) : unit_(unit) {}
 
   void write_record(std::string_view record) override {
-    if (unit_.pending_line_end)
+    if (unit_.pending_line_end) {
       platform::write(unit_.descriptor, line_end.data(), int(line_end.size()));
+    }
     // The carriage-control blank is never written; an empty rest costs no write.
     record.remove_prefix(1);
     if (!record.empty()) {
@@ -60,10 +61,11 @@ void end_output_statement() {
   ConsoleRecordSink sink(unit);
   RecordLayout layout(sink);
   for (const OutputItem& item : items) {
-    if (item.is_real)
+    if (item.is_real) {
       layout.put_real(item.value);
-    else
+    } else {
       layout.put_text(item.text);
+    }
   }
   layout.finish();
   items.clear();

@@ -44,12 +44,14 @@ constexpr std::array<DecimalPower<MaxLimbs>, Count> make_powers(std::uint32_t ba
 constexpr auto powers_of_two = make_powers<4, 105>(2);
 constexpr auto powers_of_five = make_powers<12, 150>(5);
 
-constexpr auto power_of_ten = [] {
+constexpr std::array<std::uint64_t, 19> make_powers_of_ten() {
   std::array<std::uint64_t, 19> powers{};
   powers[0] = 1;
   for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
   return powers;
-}();
+}
+
+constexpr auto power_of_ten = make_powers_of_ten();
 
 // The first 18 significant digits of a non-zero value, cut (not rounded): the value is
 // 0.d1...d18... x 10^exponent and digits = d1...d18 as an integer.
@@ -117,6 +119,21 @@ void write_seven_digits(char* out, std::uint32_t number) {
   }
 }
 
+// Writes d.dddddd and the exponent, E+dd or E-dd, of a value d.dddddd x 10^shown; returns
+// the count of characters written.
+int write_floating_form(char* out, const char* digits, int shown) {
+  int n = 0;
+  out[n++] = digits[0];
+  out[n++] = '.';
+  for (int i = 1; i < 7; ++i) out[n++] = digits[i];
+  const int size = shown < 0 ? -shown : shown;
+  out[n++] = 'E';
+  out[n++] = shown < 0 ? '-' : '+';
+  out[n++] = static_cast<char>('0' + size / 10);
+  out[n++] = static_cast<char>('0' + size % 10);
+  return n;
+}
+
 }  // namespace
 
 RealText format_real(float value) {
@@ -157,15 +174,8 @@ RealText format_real(float value) {
       text.chars[n++] = position < 7 ? digits[position] : '0';
     }
   } else {
-    text.chars[n++] = digits[0];
-    text.chars[n++] = '.';
-    for (int i = 1; i < 7; ++i) text.chars[n++] = digits[i];
     const int shown = magnitude == 0 ? 0 : exponent - 1;  // -45 to +38
-    const int size = shown < 0 ? -shown : shown;
-    text.chars[n++] = 'E';
-    text.chars[n++] = shown < 0 ? '-' : '+';
-    text.chars[n++] = static_cast<char>('0' + size / 10);
-    text.chars[n++] = static_cast<char>('0' + size % 10);
+    n += write_floating_form(text.chars + n, digits, shown);
   }
   text.length = n;
   return text;

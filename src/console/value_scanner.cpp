@@ -48,7 +48,7 @@ int ValueScanner::scan_int4(InputStream& in, std::int32_t& item) {
   return store(in, item, convert_integer);
 }
 
-int ValueScanner::finish(InputStream& in) { return record_finished_ ? 0 : finish_line(in); }
+int ValueScanner::finish(InputStream& in) const { return record_finished_ ? 0 : finish_line(in); }
 
 int ValueScanner::next_value(InputStream& in, bool& found) {
   if (repeat_count_ != 0) {
@@ -66,6 +66,8 @@ int ValueScanner::next_value(InputStream& in, bool& found) {
   return error;
 }
 
+// One state machine over the characters of a value: its cases read best side by side.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 int ValueScanner::collect(InputStream& in) {
   record_finished_ = false;
   text_.clear();

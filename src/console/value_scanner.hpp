@@ -26,7 +26,7 @@ class ValueScanner {
 
   // The statement's end: the line of the last value is finished unless the scan has done
   // it already; a repeat count still pending is dropped.
-  int finish(InputStream& in);
+  int finish(InputStream& in) const;
 
  private:
   enum class Mode { Normal, Parenthesised, Quoted };

@@ -33,8 +33,9 @@ constexpr Message messages[] = {
 }  // namespace
 
 std::string_view error_message(int number) {
-  for (const Message& m : messages)
+  for (const Message& m : messages) {
     if (m.number == number) return m.text;
+  }
   return {};
 }
 

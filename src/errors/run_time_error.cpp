@@ -54,8 +54,9 @@ void write_error_report(int number, std::string_view text, StatementKind kind) {
   ReportPieces report;
   compose_error_report(report, number, text, kind, current_unit_name);
   // A piece that cannot be written is lost; the others still go out.
-  for (std::string_view piece : report.pieces)
+  for (std::string_view piece : report.pieces) {
     if (!piece.empty()) platform::write(standard_error, piece.data(), int(piece.size()));
+  }
   platform::normal_exit(1);
 }
 

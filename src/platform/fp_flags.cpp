@@ -24,7 +24,7 @@ void clear_fp_flags() { std::feclearexcept(FE_ALL_EXCEPT); }
 
 bool flagged_fp_trap(FpTrapKind& kind) {
   for (const FlaggedTrap& t : flagged_traps) {
-    if (std::fetestexcept(t.flag)) {
+    if (std::fetestexcept(t.flag) != 0) {
       kind = t.kind;
       return true;
     }
@@ -39,7 +39,7 @@ void deliver_pending_fp_traps() {
 #endif
   // Where the processor cannot trap, the exception is only flagged.
   FpTrapKind kind;
-  if (trap_handler && flagged_fp_trap(kind)) trap_handler(kind);
+  if (trap_handler != nullptr && flagged_fp_trap(kind)) trap_handler(kind);
 }
 
 }  // namespace platform

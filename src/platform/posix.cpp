@@ -17,7 +17,9 @@
 #include "platform/x86_fpu.hpp"
 #endif
 
-extern char** environ;
+// POSIX leaves this declaration to the program; the C library declares it only for some
+// feature selections.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace platform {
 
@@ -47,8 +49,9 @@ ReadResult read_terminal(int descriptor, char* buffer, int size) {
   TerminalLine& line = terminal_line;
   if (line.start == line.end) {
     ssize_t n;
-    do n = ::read(descriptor, line.bytes, sizeof line.bytes - 1);
-    while (n < 0 && errno == EINTR);
+    do {
+      n = ::read(descriptor, line.bytes, sizeof line.bytes - 1);
+    } while (n < 0 && errno == EINTR);
     if (n < 0) return {0, true};
     if (n > 0 && line.bytes[n - 1] == '\n') {
       line.bytes[n - 1] = '\r';
@@ -63,7 +66,7 @@ ReadResult read_terminal(int descriptor, char* buffer, int size) {
   return {count, false};
 }
 
-void on_sigfpe(int, siginfo_t* info, void*) {
+void on_sigfpe(int /*signal*/, siginfo_t* info, void* /*context*/) {
   switch (info->si_code) {
     case FPE_FLTINV: trap_handler(FpTrapKind::Invalid); break;
     case FPE_FLTDIV: trap_handler(FpTrapKind::ZeroDivide); break;
@@ -91,11 +94,12 @@ const char* const* environment() {
   // The program never changes its environment, so the table is taken when first needed.
   static const char* const* table = [] {
     size_t count = 0;
-    while (environ[count]) ++count;
+    while (environ[count] != nullptr) ++count;
     const char** kept = new const char*[count + 1];
     size_t n = 0;
-    for (size_t i = 0; i < count; ++i)
+    for (size_t i = 0; i < count; ++i) {
       if (environ[i][0] != '=') kept[n++] = environ[i];
+    }
     kept[n] = nullptr;
     return kept;
   }();
@@ -104,11 +108,13 @@ const char* const* environment() {
 
 ReadResult read(int descriptor, char* buffer, int size) {
   // Only a character device can be a terminal: files and pipes cost no extra call.
-  if (character_device[descriptor] && isatty(descriptor))
+  if (character_device[descriptor] && isatty(descriptor) != 0) {
     return read_terminal(descriptor, buffer, size);
+  }
   ssize_t n;
-  do n = ::read(descriptor, buffer, size_t(size));
-  while (n < 0 && errno == EINTR);
+  do {
+    n = ::read(descriptor, buffer, size_t(size));
+  } while (n < 0 && errno == EINTR);
   if (n < 0) return {0, true};
   return {int(n), false};
 }
@@ -157,6 +163,8 @@ const char path_list_separator = ':';
 const char directory_separator = '/';
 const char* fallback_interpreter() { return "sh"; }
 
+// The path to start, then the name and the command in their order in the argument vector.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 StartResult run_program(const char* path, const char* name, const char* command) {
   char* const argv[] = {const_cast<char*>(name), const_cast<char*>(command_switch),
                         const_cast<char*>(command), nullptr};

@@ -41,10 +41,15 @@ StandardDescriptor classify(DWORD which) {
 // the order invalid, zero divide, overflow.
 bool trap_kind_from_mxcsr(DWORD mxcsr, FpTrapKind& kind) {
   constexpr DWORD invalid = 1u << 0, zero_divide = 1u << 2, overflow = 1u << 3;
-  if (mxcsr & invalid) kind = FpTrapKind::Invalid;
-  else if (mxcsr & zero_divide) kind = FpTrapKind::ZeroDivide;
-  else if (mxcsr & overflow) kind = FpTrapKind::Overflow;
-  else return false;
+  if (mxcsr & invalid) {
+    kind = FpTrapKind::Invalid;
+  } else if (mxcsr & zero_divide) {
+    kind = FpTrapKind::ZeroDivide;
+  } else if (mxcsr & overflow) {
+    kind = FpTrapKind::Overflow;
+  } else {
+    return false;
+  }
   return true;
 }
 #endif
@@ -111,10 +116,10 @@ ProgramFile existing(std::string name) {
 
 ProgramFile program_file(const char* path) {
   const char* last_component = path;
-  for (const char* c = path; *c; ++c)
+  for (const char* c = path; *c; ++c) {
     if (is_separator(*c)) last_component = c + 1;
-  const std::string file =
-      last_component == path ? std::string(".\\") + path : std::string(path);
+  }
+  const std::string file = last_component == path ? std::string(".\\") + path : std::string(path);
   if (std::strchr(last_component, '.')) return existing(file);
   for (const char* extension : {".com", ".exe", ".bat", ".cmd"}) {
     ProgramFile found = existing(file + extension);

@@ -13,7 +13,7 @@ char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 // The value of the first environment entry whose name equals `name` without regard to
 // letter case; null when there is none.
 const char* environment_value(std::string_view name) {
-  for (const char* const* entry = platform::environment(); *entry; ++entry) {
+  for (const char* const* entry = platform::environment(); *entry != nullptr; ++entry) {
     const std::string_view e = *entry;
     if (e.size() <= name.size() || e[name.size()] != '=') continue;
     bool same = true;
@@ -34,13 +34,15 @@ platform::StartResult run_fallback(const char* command) {
   const char* name = platform::fallback_interpreter();
   platform::StartResult result{-1, platform::StartFailure::NotFound};
   const char* path = environment_value("PATH");
-  if (!path) return result;
-  std::string dir, candidate;
+  if (path == nullptr) return result;
+  std::string dir;
+  std::string candidate;
   for (std::string_view rest = path; !rest.empty();) {
     const size_t end = rest.find(platform::path_list_separator);
     dir.clear();
-    for (char c : rest.substr(0, end))
+    for (char c : rest.substr(0, end)) {
       if (c != '"') dir += c;
+    }
     rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
     if (dir.empty()) continue;
     candidate = dir;
@@ -59,8 +61,9 @@ int run_command(const char* command) {
     const platform::StartResult r = platform::run_program(comspec, comspec, command);
     if (r.failure == platform::StartFailure::None) return r.status;
     if (r.failure != platform::StartFailure::NotFound &&
-        r.failure != platform::StartFailure::AccessDenied)
+        r.failure != platform::StartFailure::AccessDenied) {
       return -1;
+    }
   }
   return run_fallback(command).status;
 }

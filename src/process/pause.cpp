@@ -49,7 +49,7 @@ void read_redirected_reply(Reply& reply) {
 void write_message(std::string_view message) {
   // The message and its line end go out in one write.
   char* copy = static_cast<char*>(std::malloc(message.size() + 3));
-  if (!copy) raise_run_time_error(6700, StatementKind::General);
+  if (copy == nullptr) raise_run_time_error(6700, StatementKind::General);
   message.copy(copy, message.size());
   std::memcpy(copy + message.size(), "\r\n", 3);
   platform::write(standard_output, copy, int(message.size() + 2));
@@ -65,13 +65,15 @@ void pause(std::string_view message) {
   write_message(message);
 
   Reply reply;
-  if (platform::is_character_device(standard_input))
+  if (platform::is_character_device(standard_input)) {
     read_console_reply(reply);
-  else
+  } else {
     read_redirected_reply(reply);
+  }
   while (reply.length > 0 &&
-         (reply.chars[reply.length - 1] == ' ' || reply.chars[reply.length - 1] == '\t'))
+         (reply.chars[reply.length - 1] == ' ' || reply.chars[reply.length - 1] == '\t')) {
     --reply.length;
+  }
   reply.chars[reply.length] = '\0';
 
   // A reply of one character is a command too: many commands are one letter long.

@@ -13,7 +13,8 @@ void process_entry() {
   platform::set_fp_precision();
   platform::clear_fp_flags();
 
-  constexpr int standard_input = 0, standard_output = 1;
+  constexpr int standard_input = 0;
+  constexpr int standard_output = 1;
   create_console_units(platform::is_character_device(standard_input),
                        platform::is_character_device(standard_output));
   set_floating_point_exception_policy();

@@ -57,9 +57,8 @@ void work() {
 }  // namespace
 
 int main() {
-  const unsigned threads = std::thread::hardware_concurrency() > 0
-                               ? std::thread::hardware_concurrency()
-                               : 1;
+  const unsigned threads =
+      std::thread::hardware_concurrency() > 0 ? std::thread::hardware_concurrency() : 1;
   std::printf("printer against the reference, %u threads\n", threads);
   std::vector<std::thread> pool;
   for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);

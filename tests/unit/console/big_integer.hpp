@@ -103,8 +103,9 @@ class BigInteger {
   friend bool operator==(const BigInteger&, const BigInteger&) = default;
   friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
     if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() <=> b.limbs_.size();
-    for (std::size_t i = a.limbs_.size(); i-- > 0;)
+    for (std::size_t i = a.limbs_.size(); i-- > 0;) {
       if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] <=> b.limbs_[i];
+    }
     return std::strong_ordering::equal;
   }
 
@@ -121,8 +122,9 @@ class BigInteger {
   }
 
   bool any_bit_below(int i) const {
-    for (int j = 0; j < i; ++j)
+    for (int j = 0; j < i; ++j) {
       if (bit(j)) return true;
+    }
     return false;
   }
 

@@ -16,6 +16,7 @@ struct IntegerCase {
 };
 
 // "\x1A" is Ctrl-Z; a literal is split after it so that no digit joins the escape.
+// clang-format off
 const IntegerCase integer_cases[] = {
     // text                       value         error
     {"42",                        42,           0},
@@ -98,6 +99,7 @@ const IntegerCase integer_cases[] = {
     {"16#f\0zz"sv,                15,           0},
     {"-2147483648\0" "5"sv,       -2147483647 - 1, 0},
 };
+// clang-format on
 
 TEST(IntegerConversionTest, Table) {
   for (const IntegerCase& c : integer_cases) {

@@ -26,10 +26,11 @@ std::vector<std::string> lay_out(const std::vector<Item>& items) {
   RecordCollector sink;
   RecordLayout layout(sink);
   for (const Item& item : items) {
-    if (item.is_real)
+    if (item.is_real) {
       layout.put_real(item.value);
-    else
+    } else {
       layout.put_text(item.text);
+    }
   }
   layout.finish();
   return sink.records;
@@ -38,7 +39,10 @@ std::vector<std::string> lay_out(const std::vector<Item>& items) {
 using Records = std::vector<std::string>;
 
 TEST(RecordLayout, Statements) {
-  const std::string s78(78, 'x'), s79(79, 'y'), s100(100, 'z'), s70(70, 'w');
+  const std::string s78(78, 'x');
+  const std::string s79(79, 'y');
+  const std::string s100(100, 'z');
+  const std::string s70(70, 'w');
   struct Row {
     const char* name;
     std::vector<Item> items;

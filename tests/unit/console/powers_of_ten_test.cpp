@@ -14,8 +14,9 @@ using exact::BigInteger;
 
 std::vector<int> factor_exponents() {
   std::vector<int> exponents;
-  for (int scale = 1; scale <= 512; scale *= 8)
+  for (int scale = 1; scale <= 512; scale *= 8) {
     for (int k = 1; k <= 7; ++k) exponents.push_back(k * scale);
+  }
   exponents.push_back(4096);
   return exponents;
 }
@@ -50,8 +51,9 @@ Nearest nearest_extended(const BigInteger& numerator, const BigInteger& denomina
       --s;
     }
     Extended value{false, static_cast<std::uint16_t>(16383 + 79 - s), {}};
-    for (std::size_t w = 0; w < 5; ++w)
+    for (std::size_t w = 0; w < 5; ++w) {
       value.words[w] = static_cast<std::uint16_t>(significand.bits(16 * static_cast<int>(w), 16));
+    }
     return {value, remainder == BigInteger(0)};
   }
 }

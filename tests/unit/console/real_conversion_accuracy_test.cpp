@@ -65,9 +65,11 @@ ExactDecimal exact_decimal(std::string_view c_text) {
   if (i < c_text.size()) {
     const bool negative = c_text[i + 1] == '-';
     std::int64_t e = 0;  // held below 2^30: a larger one is never compared exactly
-    for (++i; i < c_text.size(); ++i)
-      if (c_text[i] >= '0' && c_text[i] <= '9')
+    for (++i; i < c_text.size(); ++i) {
+      if (c_text[i] >= '0' && c_text[i] <= '9') {
         e = std::min<std::int64_t>(e * 10 + (c_text[i] - '0'), 1 << 30);
+      }
+    }
     x.exponent += negative ? -e : e;
   }
   return x;
@@ -104,8 +106,11 @@ std::pair<BigInteger, BigInteger> common_scale(const ExactDecimal& x, const Bina
   BigInteger a = BigInteger::from_decimal(x.digits);
   BigInteger b = y.significand;
   multiply_by_power_of_ten(x.exponent >= 0 ? a : b, x.exponent >= 0 ? x.exponent : -x.exponent);
-  if (y.exponent >= 0) b <<= y.exponent;
-  else a <<= -y.exponent;
+  if (y.exponent >= 0) {
+    b <<= y.exponent;
+  } else {
+    a <<= -y.exponent;
+  }
   return {a, b};
 }
 
@@ -122,8 +127,8 @@ bool within_extended_precision(const ExactDecimal& x, const Binary& y) {
 }
 
 enum Cause { DoubleRounding, TieTowardZero, ExtendedPrecision, Unexplained, cause_count };
-constexpr const char* cause_names[] = {"double rounding", "tie toward zero",
-                                       "extended precision", "UNEXPLAINED"};
+constexpr const char* cause_names[] = {"double rounding", "tie toward zero", "extended precision",
+                                       "UNEXPLAINED"};
 
 // Why the double step gave `ours` where correct rounding gives `correct`, both normal,
 // positive and one unit apart.
@@ -157,8 +162,9 @@ class Tally {
     if (ours.error == 6102) {
       ++beyond_double_;
       if (correct_single != single_infinity ||
-          (correct_double != double_infinity && correct_double != double_max))
+          (correct_double != double_infinity && correct_double != double_max)) {
         unexplained(text, "6102 within double range");
+      }
       return;
     }
     if (ours.error != 0) return unexplained(text, "error " + std::to_string(ours.error));
@@ -170,23 +176,24 @@ class Tally {
     // A correct double step leaves double rounding as the only cause for the single.
     Cause double_cause = DoubleRounding;
     if (both_normal && double_bits != correct_double) {
-      const std::uint64_t apart = std::max(double_bits, correct_double) -
-                                  std::min(double_bits, correct_double);
-      double_cause = apart == 1 ? double_step_cause(double_bits, correct_double,
-                                                    exact_decimal(c_text))
-                                : Unexplained;
+      const std::uint64_t apart =
+          std::max(double_bits, correct_double) - std::min(double_bits, correct_double);
+      double_cause = apart == 1
+                         ? double_step_cause(double_bits, correct_double, exact_decimal(c_text))
+                         : Unexplained;
       ++double_differs_[double_cause];
       if (double_cause == Unexplained) return unexplained(text, "double step");
     }
 
     const std::uint32_t single_bits = round_double_to_single(ours.bits) & ~sign32;
     if (single_bits == correct_single) return;
-    const std::uint32_t apart = std::max(single_bits, correct_single) -
-                                std::min(single_bits, correct_single);
+    const std::uint32_t apart =
+        std::max(single_bits, correct_single) - std::min(single_bits, correct_single);
     // The double lies exactly halfway between the two singles (the sum of two adjacent
     // singles, halved, is exact in double precision).
-    const double middle = (static_cast<double>(std::bit_cast<float>(single_bits)) +
-                           static_cast<double>(std::bit_cast<float>(correct_single))) / 2;
+    const double sum = static_cast<double>(std::bit_cast<float>(single_bits)) +
+                       static_cast<double>(std::bit_cast<float>(correct_single));
+    const double middle = sum / 2;
     const bool on_tie = std::bit_cast<double>(double_bits) == middle;
     const Cause cause = apart == 1 && on_tie ? double_cause : Unexplained;
     ++single_differs_[cause];
@@ -196,16 +203,17 @@ class Tally {
   std::string summary() const {
     return name_ + ": " + std::to_string(texts_) + " texts; single differs in " +
            figures(single_differs_, DoubleRounding) + "; double step differs in " +
-           figures(double_differs_, TieTowardZero) + "; 6104 above L: " +
-           std::to_string(above_range_limit_) + "; 6102 beyond double: " +
-           std::to_string(beyond_double_);
+           figures(double_differs_, TieTowardZero) +
+           "; 6104 above L: " + std::to_string(above_range_limit_) +
+           "; 6102 beyond double: " + std::to_string(beyond_double_);
   }
 
   void report() const {
     std::printf("%s\n", summary().c_str());
     std::string key = name_;  // a property name must be an XML attribute name
-    for (char& c : key)
-      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    for (char& c : key) {
+      if (std::isalnum(static_cast<unsigned char>(c)) == 0) c = '_';
+    }
     ::testing::Test::RecordProperty(key, summary());
     EXPECT_EQ(unexplained_, 0) << summary();
   }
@@ -225,8 +233,9 @@ class Tally {
   }
 
   void unexplained(std::string_view text, const std::string& why) {
-    if (++unexplained_ <= 10)
+    if (++unexplained_ <= 10) {
       ADD_FAILURE() << name_ << ": " << why << ": " << std::string(text.substr(0, 200));
+    }
   }
 
   std::string name_;
@@ -315,7 +324,7 @@ class TextMaker {
   }
 
   // The value 0.digits × 10^magnitude, with a random point, sign and exponent style.
-  Texts with_exponent(std::string digits, int magnitude) {
+  Texts with_exponent(const std::string& digits, int magnitude) {
     const int point = below(static_cast<int>(digits.size()) + 1);
     const int exponent = magnitude - point;
     std::string mantissa = digits.substr(0, static_cast<std::size_t>(point)) + "." +
@@ -363,16 +372,17 @@ std::string data_path(const char* name) { return std::string(COULOMB_TEST_DATA_D
 
 std::uint64_t hex(std::string_view digits) {
   std::uint64_t value = 0;
-  for (char c : digits)
+  for (char c : digits) {
     value = value << 4 | static_cast<std::uint64_t>(c <= '9' ? c - '0' : c - 'A' + 10);
+  }
   return value;
 }
 
 // Lines "HHHH HHHHHHHH HHHHHHHHHHHHHHHH text": binary16, single and double bits.
 TEST(RealConversionAccuracyTest, VectorsWithSingleAndDoubleResults) {
   const char* files[] = {"fxx/exhaustive-float16.txt", "fxx/freetype-2-7.txt",
-                         "fxx/google-wuffs.txt", "fxx/lemire-fast-float.txt",
-                         "fxx/more-test-cases.txt", "fxx/tencent-rapidjson.txt"};
+                         "fxx/google-wuffs.txt",       "fxx/lemire-fast-float.txt",
+                         "fxx/more-test-cases.txt",    "fxx/tencent-rapidjson.txt"};
   for (const char* file : files) {
     std::ifstream in(data_path(file));
     ASSERT_TRUE(in) << data_path(file);
@@ -407,7 +417,10 @@ TEST(RealConversionAccuracyTest, PaxsonHardCases) {
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
-    char t[16], f[16], i[64], o[64];
+    char t[16];
+    char f[16];
+    char i[64];
+    char o[64];
     if (std::sscanf(line.c_str(), "%15s %15s %63s %63s", t, f, i, o) != 4) continue;
     if (std::string_view(f) != "%b") continue;
     const std::string text = i;

@@ -27,6 +27,7 @@ void expect_single(const SingleCase& c) {
       << std::hex << std::bit_cast<std::uint32_t>(result.value);
 }
 
+// clang-format off
 const SingleCase worked_examples[] = {
     {"1",                    0x3F800000},
     {"2.5",                  0x40200000},
@@ -57,11 +58,13 @@ const SingleCase worked_examples[] = {
     {"1152921710765277056",  0x5D800001},
     {"3.1e22",               0x64D2106E},
 };
+// clang-format on
 
 TEST(RealConversionTest, WorkedExamples) {
   for (const SingleCase& c : worked_examples) expect_single(c);
 }
 
+// clang-format off
 const SingleCase forms[] = {
     {"2-4",                     0x3951B717},  // a sign without a letter starts an exponent
     {"1.5-0",                   0x3FC00000},
@@ -76,6 +79,7 @@ const SingleCase forms[] = {
     {"000000000000000000000000000000000000001.5", 0x3FC00000},
     {"1.5e3\0junk"sv,           0x44BB8000},  // a zero byte ends the text
 };
+// clang-format on
 
 TEST(RealConversionTest, AcceptedForms) {
   for (const SingleCase& c : forms) expect_single(c);
@@ -86,6 +90,7 @@ struct ErrorCase {
   int error;
 };
 
+// clang-format off
 const ErrorCase errors[] = {
     {"3.4028235e38",   6104},
     {"1e39",           6104},
@@ -119,6 +124,7 @@ const ErrorCase errors[] = {
     {".e5",            6103},
     {"1\x1A"sv,        6103},
 };
+// clang-format on
 
 TEST(RealConversionTest, Errors) {
   for (const ErrorCase& c : errors) {
@@ -140,6 +146,7 @@ void expect_double(std::string_view text, std::uint64_t bits, int error) {
 }
 
 // The double-precision value that each text passes through.
+// clang-format off
 const DoubleCase double_steps[] = {
     {"0.1",                 0x3FB999999999999A},
     {"1e-10",               0x3DDB7CDFD9D7BDBB},
@@ -157,6 +164,7 @@ const DoubleCase double_steps[] = {
     {"636688967806161454849518e2",    0x454A5534E7BD50EA},
     {"649048314802413869490266e-1",   0x44AB7CFEF53D7D15},
 };
+// clang-format on
 
 TEST(RealConversionTest, DoubleStep) {
   for (const DoubleCase& c : double_steps) expect_double(c.text, c.bits, 0);
@@ -179,6 +187,7 @@ struct SameCase {
   std::string_view same_as;
 };
 
+// clang-format off
 const SameCase same_values[] = {
     // The 25th digit rounds the first 24 half up; digits after it do not count.
     {"1234567890123456789012345",                 "123456789012345678901235e1"},
@@ -195,6 +204,7 @@ const SameCase same_values[] = {
     {"123400000000000000000000000000",            "1234e26"},
     {"1.234000000000000000000000000000000",       "1234e-3"},
 };
+// clang-format on
 
 TEST(RealConversionTest, SignificantDigits) {
   for (const SameCase& c : same_values) {
@@ -230,6 +240,7 @@ struct RoundingCase {
   std::uint32_t single_bits;
 };
 
+// clang-format off
 const RoundingCase single_roundings[] = {
     // double               single
     {0x3FF0000000000000, 0x3F800000},
@@ -258,6 +269,7 @@ const RoundingCase single_roundings[] = {
     {0x0000000000000001, 0x00000000},
     {0x8000000000000000, 0x80000000},
 };
+// clang-format on
 
 TEST(RealConversionTest, DoubleToSingleTiesToEvenWithSubnormals) {
   for (const RoundingCase& c : single_roundings) {

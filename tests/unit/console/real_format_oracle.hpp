@@ -3,6 +3,7 @@
 // multiplication by 10 for the fraction), and both roundings work on the digit string.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,10 +15,7 @@ namespace coulomb::oracle {
 using Binary = std::vector<std::uint32_t>;
 
 inline bool is_zero(const Binary& number) {
-  for (std::uint32_t word : number) {
-    if (word != 0) return false;
-  }
-  return true;
+  return std::ranges::all_of(number, [](std::uint32_t word) { return word == 0; });
 }
 
 // number = number / 10; returns the remainder.

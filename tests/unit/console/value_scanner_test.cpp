@@ -94,8 +94,9 @@ int run_statements(Stream& stream, const std::vector<std::string>& statements,
   std::size_t next_item = 0;
   for (const std::string& kinds : statements) {
     scanner.start();
-    for (char kind : kinds)
+    for (char kind : kinds) {
       if (const int error = scan_item(scanner, stream.in, kind, items[next_item++])) return error;
+    }
     if (const int error = scanner.finish(stream.in)) return error;
   }
   return 0;
