@@ -6,16 +6,18 @@ namespace {
 
 void replace_all(std::string& text, std::string_view from, std::string_view to) {
   for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size()))
+       at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
+  }
 }
 
 }  // namespace
 
 std::string windows_path(std::string_view path) {
   std::string result = "Z:" + std::string(path);
-  for (char& c : result)
+  for (char& c : result) {
     if (c == '/') c = '\\';
+  }
   return result;
 }
 
@@ -29,8 +31,9 @@ std::string expand(std::string_view text, const Placeholders& values) {
 
 std::string without_console_escapes(std::string_view text) {
   std::string result(text);
-  for (std::string_view escape : {"\x1b[?25l", "\x1b[?25h", "\x1b[K"})
+  for (std::string_view escape : {"\x1b[?25l", "\x1b[?25h", "\x1b[K"}) {
     replace_all(result, escape, "");
+  }
   return result;
 }
 

@@ -41,7 +41,7 @@ enum class Stdout {
   // A pipe whose reader goes away: the runner reads `expected_out`, then closes its end.
   // Stdin's pipe is fed only after that, so the program is waiting for input meanwhile.
   PipeReaderQuits,
-  Terminal,    // the slave side of the pseudo-terminal
+  Terminal,  // the slave side of the pseudo-terminal
 };
 
 enum class Stderr { Pipe, File };

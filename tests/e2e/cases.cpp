@@ -45,8 +45,9 @@ const std::string kRun = run_printing("   1.437061E-09");  // r = 1, z = 1
 // width, and Enter as CR LF.
 std::string echo(const std::string& line) {
   std::string result;
-  for (std::size_t at = 0; at < line.size(); at += 80)
+  for (std::size_t at = 0; at < line.size(); at += 80) {
     result += (at == 0 ? "" : "\r\n") + line.substr(at, 80);
+  }
   return result + "\r\n";
 }
 
@@ -84,6 +85,7 @@ std::string block(const std::string& head, const std::string& tail) {
 }
 
 // Large inputs: a line of ten million blanks, a million-digit exponent, 100,000 digits.
+// NOLINTNEXTLINE(bugprone-string-constructor): ten million blanks are what the rows need
 const std::string kTenMillionBlanks(10'000'000, ' ');
 const std::string kMillionNines(1'000'000, '9');
 const std::string kOneAfterZeros = std::string(99'999, '0') + "1";  // 100,000 digits for 1

@@ -21,7 +21,7 @@
 
 #include "bytes.hpp"
 
-extern char** environ;
+extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX leaves it to us
 
 namespace coulomb::e2e {
 
@@ -95,8 +95,9 @@ std::string read_file(const std::string& path) {
 // processing (a LF stays a LF). The line discipline stays canonical, with CR typed as LF.
 bool open_terminal(Plumbing& p) {
   p.master.reset(::posix_openpt(O_RDWR | O_NOCTTY));
-  if (!p.master.open() || ::grantpt(p.master.get()) != 0 || ::unlockpt(p.master.get()) != 0)
+  if (!p.master.open() || ::grantpt(p.master.get()) != 0 || ::unlockpt(p.master.get()) != 0) {
     return false;
+  }
   ::fcntl(p.master.get(), F_SETFD, FD_CLOEXEC);
   const char* name = ::ptsname(p.master.get());
   if (name == nullptr) return false;
@@ -196,18 +197,21 @@ std::vector<std::string> environment_of(const Case& row) {
   }
   variables.erase("COMSPEC");
   for (const Env& change : row.env) {
-    if (change.value)
+    if (change.value) {
       variables[change.name] = *change.value;
-    else
+    } else {
       variables.erase(change.name);
+    }
   }
   std::vector<std::string> result;
+  result.reserve(variables.size());
   for (const auto& [name, value] : variables) result.push_back(name + "=" + value);
   return result;
 }
 
 std::vector<char*> pointers(std::vector<std::string>& strings) {
   std::vector<char*> result;
+  result.reserve(strings.size() + 1);
   for (std::string& s : strings) result.push_back(s.data());
   result.push_back(nullptr);
   return result;
@@ -215,10 +219,11 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 
 // Makes `fd` the program's descriptor `target`, or closes `target` when `fd` is not open.
 void place(const Descriptor& fd, int target) {
-  if (!fd.open())
+  if (!fd.open()) {
     ::close(target);
-  else
+  } else {
     ::dup2(fd.get(), target);  // the copy does not inherit close-on-exec
+  }
 }
 
 [[noreturn]] void become_program(const Plumbing& p, bool terminal, const std::string& cwd,
@@ -304,6 +309,9 @@ struct Typist {
 
 }  // namespace
 
+// One run from set-up to outcome; its steps follow the order in which the descriptors must
+// be made, handed over and closed, which reads best in one place.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 Outcome launch(const Case& row, const std::vector<std::string>& command, Target target,
                const std::string& dir) {
   Outcome outcome;
@@ -342,11 +350,12 @@ Outcome launch(const Case& row, const std::vector<std::string>& command, Target 
 
   for (;;) {
     if (!reader_quits || !p.out_pipe.open()) feeder.step(p.feed);
-    if (typist.next < row.script.size())
+    if (typist.next < row.script.size()) {
       typist.step(row.out == Stdout::Terminal ? terminal_out
                   : row.out == Stdout::Pipe   ? outcome.out
                                               : read_file(p.out_file),
                   p.master);
+    }
 
     pollfd fds[3];
     Descriptor* sources[3];
@@ -362,8 +371,9 @@ Outcome launch(const Case& row, const std::vector<std::string>& command, Target 
       ++count;
     }
     ::poll(fds, count, kPollMilliseconds);
-    for (nfds_t i = 0; i < count; ++i)
+    for (nfds_t i = 0; i < count; ++i) {
       if (fds[i].revents != 0) drain(*sources[i], *sinks[i]);
+    }
     if (reader_quits && outcome.out.size() >= row.expected_out.size()) p.out_pipe.reset();
 
     if (!ended && ::waitpid(pid, &wait_status, WNOHANG) == pid) ended = Clock::now();
@@ -377,10 +387,11 @@ Outcome launch(const Case& row, const std::vector<std::string>& command, Target 
     }
   }
 
-  if (row.out == Stdout::Terminal)
+  if (row.out == Stdout::Terminal) {
     outcome.out = windows ? without_console_escapes(terminal_out) : terminal_out;
-  else if (!p.out_file.empty())
+  } else if (!p.out_file.empty()) {
     outcome.out = read_file(p.out_file);
+  }
   if (!p.err_file.empty()) outcome.err = read_file(p.err_file);
   if (!outcome.timed_out) {
     if (WIFEXITED(wait_status)) outcome.status = WEXITSTATUS(wait_status);

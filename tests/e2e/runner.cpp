@@ -49,14 +49,15 @@ std::optional<Options> parse(int argc, char** argv) {
       options.recorder = argv[++i];
     } else if (arg == "--target" && i + 1 < argc) {
       const std::string_view name = argv[++i];
-      if (name == "native")
+      if (name == "native") {
         options.target = Target::Native;
-      else if (name == "win32")
+      } else if (name == "win32") {
         options.target = Target::Win32;
-      else if (name == "win64")
+      } else if (name == "win64") {
         options.target = Target::Win64;
-      else
+      } else {
         return std::nullopt;
+      }
     } else {
       return std::nullopt;
     }
@@ -110,8 +111,9 @@ Case expanded(Case row, const Placeholders& values) {
     fix(file.path);
     fix(file.content);
   }
-  for (Env& change : row.env)
+  for (Env& change : row.env) {
     if (change.value) fix(*change.value);
+  }
   fix(row.cwd);
   for (std::string& arg : row.args) fix(arg);
   fix(row.expected_out);
@@ -160,24 +162,28 @@ std::string differences(const Case& row, const Outcome& outcome, const std::stri
   std::string report;
   if (!outcome.problem.empty()) report += "  " + outcome.problem + "\n";
   if (outcome.timed_out) report += "  no end within the time limit: killed\n";
-  if (!outcome.timed_out && outcome.signal != row.signal)
+  if (!outcome.timed_out && outcome.signal != row.signal) {
     report += "  ended by signal " + std::to_string(outcome.signal) + ", expected " +
               std::to_string(row.signal) + "\n";
-  if (!outcome.timed_out && row.signal == 0 && outcome.signal == 0 && outcome.status != row.status)
+  }
+  if (!outcome.timed_out && row.signal == 0 && outcome.signal == 0 &&
+      outcome.status != row.status) {
     report += "  exit status " + std::to_string(outcome.status.value_or(-1)) + ", expected " +
               std::to_string(row.status) + "\n";
+  }
   const bool stripped = row.out == Stdout::Terminal && target != Target::Native;
   report_bytes(report, stripped ? "stdout (console escapes removed)" : "stdout", row.expected_out,
                outcome.out);
   report_bytes(report, "stderr", row.expected_err, outcome.err);
   for (const FileCheck& check : row.checks) {
     const std::optional<std::string> content = read_if_there(fs::path(dir) / check.path);
-    if (!check.content && content)
+    if (!check.content && content) {
       report += "  " + check.path + " exists and should not\n";
-    else if (check.content && !content)
+    } else if (check.content && !content) {
       report += "  " + check.path + " is missing\n";
-    else if (check.content)
+    } else if (check.content) {
       report_bytes(report, check.path, *check.content, *content);
+    }
   }
   return report;
 }
@@ -185,8 +191,9 @@ std::string differences(const Case& row, const Outcome& outcome, const std::stri
 // A runner started without some standard descriptor would hand that number to the first
 // pipe it makes, and the program would get it as the wrong descriptor.
 void open_standard_descriptors() {
-  for (int fd = 0; fd <= 2; ++fd)
+  for (int fd = 0; fd <= 2; ++fd) {
     if (::fcntl(fd, F_GETFD) < 0 && ::open("/dev/null", O_RDWR) != fd) std::exit(2);
+  }
 }
 
 int run(const Options& options) {
@@ -211,10 +218,11 @@ int run(const Options& options) {
     const std::string dir = fs::canonical(name);
     const Case ready = expanded(row, {dir, recorder});
     std::string report;
-    if (!make_files(ready, dir))
+    if (!make_files(ready, dir)) {
       report = "  cannot make the row's files\n";
-    else
+    } else {
       report = differences(ready, launch(ready, command, options.target, dir), dir, options.target);
+    }
     std::error_code error;
     fs::remove_all(dir, error);
     std::cout << (report.empty() ? "PASS " : "FAIL ") << row.name << "\n" << report;
