@@ -4,7 +4,7 @@ SHELL := /bin/bash
 WINDOWS_PRESETS := mingw-i686 mingw-x86_64
 WINDOWS_EXES := win32=$(CURDIR)/build/mingw-i686/coulomb.exe;win64=$(CURDIR)/build/mingw-x86_64/coulomb.exe
 
-.PHONY: run test deps windows sanitize bench fuzz check-exhaustive
+.PHONY: run test deps windows sanitize bench fuzz check-exhaustive package
 FUZZ_SECONDS ?= 60
 
 run:
@@ -15,13 +15,19 @@ run:
 deps:
 	@bash tools/install-deps.sh
 
-# The Windows programs are tested by the native e2e runner too, so they are built first and
-# the native run, whose summary closes the output, comes last.
+# The Windows programs are tested by the native e2e runner too, so they are built first;
+# then the fuzzers, the static analysis and the packages; the native run, whose summary
+# closes the output, comes last.
 test: deps
 	$(MAKE) windows sanitize
 	FUZZ_SECONDS=5 bash fuzz/run.sh
 	cmake --preset release -DCOULOMB_E2E_WINDOWS_EXES="$(WINDOWS_EXES)"
+	bash tools/check-static.sh build/release
 	cmake --build --preset release
+	$(MAKE) package
+	bash tests/package/check-packages.sh build/release $(addprefix build/,$(WINDOWS_PRESETS))
+	bash tests/package/check-manual.sh
+	bash tests/package/check-readme.sh
 	ctest --preset release
 
 windows:
@@ -50,3 +56,10 @@ check-exhaustive:
 	cmake -S tests/exhaustive -B build/exhaustive -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/exhaustive
 	./build/exhaustive/printer_exhaustive
+
+# The packages for users, each into build/PRESET/packages/: a .deb of the native program
+# with its manual page, a .zip of each Windows program with its read-me.
+package:
+	@for p in release $(WINDOWS_PRESETS); do \
+	  cmake --preset $$p > /dev/null && cmake --build --preset $$p --target package || exit 1; \
+	done

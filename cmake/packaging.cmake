@@ -1,0 +1,35 @@
+# The packages for users: a .deb of the native build, a .zip of each Windows build. They are
+# written to the build tree's packages/ directory by `cmake --build BUILD --target package`.
+set(CPACK_PACKAGE_NAME coulomb)
+set(CPACK_PACKAGE_VENDOR "coulomb maintainers")
+set(CPACK_PACKAGE_CONTACT
+    "Seed 2bb1aaad maintainers <maintainers@users.noreply.c-seed-2bb1aaad.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
+set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(windows_kind win64)
+  else()
+    set(windows_kind win32)
+  endif()
+  set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${windows_kind})
+else()
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION math)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  # The program is linked statically: it needs no other package, not even the C library.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "")
+  # The summary line comes from the project's description; this is the text under it.
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+      "coulomb asks for a distance in metres and a charge in elementary charges and
+prints the electrostatic potential of the point charge in volts, in single
+precision. Its console output ends every line in CR LF, and malformed input
+ends it with a numbered run-time error report and exit status 1.")
+endif()
+
+include(CPack)

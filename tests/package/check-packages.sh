@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Checks the packages of built trees as a user gets them: the .deb of a native build is
+# unpacked into a scratch root, the .zip of a Windows build into a scratch directory, and the
+# program found there runs one session with piped input (the Windows one under wine).
+#   check-packages.sh BUILD_DIR...
+# Each build directory holds the package of the project's version that
+# `cmake --build BUILD_DIR --target package` wrote into its packages/ directory.
+set -euo pipefail
+
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+wine_run=$source_dir/cmake/wine-run.sh
+scratch=$(mktemp -d)
+wine_prefix=$scratch/wineprefix
+cleanup() {
+  [ -d "$wine_prefix" ] && "$wine_run" "$wine_prefix" --stop
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# The session "1", "1" and an empty reply to the pause; with standard output on a pipe every
+# record after the first begins with the CR LF that ends the line before it.
+sed 's/$/\r/' > "$scratch/expected" <<'EOF'
+*   *  *   *  ****       ***      *   *****
+*   *  *   *  *   *     *   *    **       *
+*   *  *   *  *   *         *   * *      *
+*****  *   *  ****        **   *  *     *
+*   *  *   *  *             *  *****    *
+*   *  *   *  *         *   *     *     *
+*   *   ***   *          ***      *     *   Orhun Tezmaki
+
+Please enter the distance in meters:(r)
+Please enter the particle charge: (z)
+The Columb potential is    1.437061E-09
+
+Programi sonlandirmak icin enter a basiniz.
+
+EOF
+
+failures=0
+fail() {
+  echo "FAIL $package: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Runs the session through the program command in "$@" and compares its standard output.
+check_session() {
+  local status=0
+  printf '1\n1\n\n' | "$@" > "$scratch/actual" 2> "$scratch/stderr" || status=$?
+  [ "$status" -eq 0 ] || fail "the session ended with status $status: $(cat "$scratch/stderr")"
+  if ! cmp -s "$scratch/expected" "$scratch/actual"; then
+    fail "the session's output differs from the expected bytes:"
+    diff <(sed -n l "$scratch/expected") <(sed -n l "$scratch/actual") > "$scratch/diff" || true
+    head -n 20 "$scratch/diff" >&2
+  fi
+}
+
+# "$1" must list exactly the lines in "$2" (sorted), nothing more.
+check_list() {
+  [ "$1" = "$2" ] || fail "holds"$'\n'"$1"$'\n'"instead of"$'\n'"$2"
+}
+
+check_deb() {
+  local field
+  [ "$(dpkg-deb -f "$package" Package)" = coulomb ] || fail "the package name is not coulomb"
+  [ "$(dpkg-deb -f "$package" Version)" = "$version" ] || fail "its version is not $version"
+  for field in Maintainer Description Section Architecture; do
+    [ -n "$(dpkg-deb -f "$package" "$field")" ] || fail "its $field field is empty"
+  done
+  # A statically linked program needs no other package.
+  for field in Depends Pre-Depends; do
+    [ -z "$(dpkg-deb -f "$package" "$field")" ] || fail "it has a $field field"
+  done
+  check_list "$(dpkg-deb -c "$package" | awk '$1 !~ /^d/ {print $6}' | sort)" \
+             "$(printf '%s\n' ./usr/bin/coulomb ./usr/share/man/man1/coulomb.1.gz)"
+
+  local root=$scratch/root
+  rm -rf "$root"
+  dpkg -x "$package" "$root"
+  zcat "$root/usr/share/man/man1/coulomb.1.gz" | cmp -s - "$source_dir/doc/coulomb.1" ||
+    fail "its manual page is not doc/coulomb.1"
+  check_session "$root/usr/bin/coulomb"
+}
+
+# The machine field of a Windows program's PE header: 014c for x86, 8664 for x86-64.
+pe_machine() {
+  local header
+  header=$(od -An -t u4 -j 60 -N 4 "$1" | tr -d ' ')
+  od -An -t x2 -j $((header + 4)) -N 2 "$1" | tr -d ' '
+}
+
+check_zip() {
+  local name kind machine
+  name=$(basename "$package" .zip)
+  kind=${name#coulomb-"$version"-}
+  case $kind in
+    win32) machine=014c ;;
+    win64) machine=8664 ;;
+    *) fail "its name does not end in win32.zip or win64.zip"; return ;;
+  esac
+  check_list "$(unzip -Z1 "$package" | grep -v '/$' | sort)" \
+             "$(printf '%s\n' "$name/README.txt" "$name/bin/coulomb.exe")"
+
+  local dir=$scratch/$name
+  rm -rf "$dir"
+  unzip -q "$package" -d "$scratch"
+  # A Windows read-me ends every line in CR LF.
+  if grep -q -e $'[^\r]$' -e '^$' "$dir/README.txt" ||
+     [ "$(tail -c 2 "$dir/README.txt" | od -An -t x1 | tr -d ' ')" != 0d0a ]; then
+    fail "README.txt has a line that does not end in CR LF"
+  fi
+  [ "$(pe_machine "$dir/bin/coulomb.exe")" = "$machine" ] ||
+    fail "bin/coulomb.exe is not a $kind program"
+  check_session "$wine_run" "$wine_prefix" "$dir/bin/coulomb.exe"
+}
+
+[ $# -gt 0 ] || { echo "usage: $0 BUILD_DIR..." >&2; exit 2; }
+for build in "$@"; do
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+  shopt -s nullglob
+  # Packages of other versions may be left from earlier builds.
+  packages=("$build/packages/coulomb_${version}_"*.deb "$build/packages/coulomb-$version-"*.zip)
+  shopt -u nullglob
+  if [ ${#packages[@]} -ne 1 ]; then
+    package=$build
+    fail "holds ${#packages[@]} packages of version $version in packages/ instead of one"
+    continue
+  fi
+  package=${packages[0]}
+  before=$failures
+  case $package in
+    *.deb) check_deb ;;
+    *.zip) check_zip ;;
+  esac
+  [ "$failures" -ne "$before" ] || echo "ok   $package"
+done
+[ "$failures" -eq 0 ]
