@@ -1,6 +1,8 @@
 #include "console/powers_of_ten.hpp"
 
+#include <array>
 #include <cassert>
+#include <cstddef>
 
 namespace coulomb {
 
@@ -13,6 +15,7 @@ namespace {
 // nearest to 10^(±n) × 2^s, with s chosen so that it lies in [2^79, 2^80) (no entry is a
 // tie), written as five 16-bit words, lowest first; the exponent is 16383 + 79 − s.
 // powers_of_ten_test derives every entry again with big integers of its own.
+// clang-format off
 constexpr Extended positive[29] = {
     {false, 16386, {0x0000, 0x0000, 0x0000, 0x0000, 0xA000}},  // 10^1
     {false, 16389, {0x0000, 0x0000, 0x0000, 0x0000, 0xC800}},  // 10^2
@@ -76,6 +79,18 @@ constexpr Extended negative[29] = {
     {false,  4477, {0x4B4E, 0x6265, 0x83FD, 0xAF8F, 0x9406}},  // 10^-3584
     {false,  2776, {0x2DE4, 0x9FDE, 0xD2CE, 0x04C8, 0xA6DD}},  // 10^-4096
 };
+// clang-format on
+
+// The rows in the form the scaling multiplies with.
+template <std::size_t count>
+constexpr std::array<ExtendedParts, count> parts_table(const Extended (&rows)[count]) {
+  std::array<ExtendedParts, count> table{};
+  for (std::size_t i = 0; i < count; ++i) table[i] = parts_of(rows[i]);
+  return table;
+}
+
+constexpr auto positive_parts = parts_table(positive);
+constexpr auto negative_parts = parts_table(negative);
 
 }  // namespace
 
@@ -91,17 +106,21 @@ const Extended& power_of_ten_factor(int n) {
   return n < 0 ? negative[row] : positive[row];
 }
 
-Extended scale_by_power_of_ten(Extended value, int p) {
+ExtendedParts scale_by_power_of_ten(ExtendedParts value, int p) {
   if (p == 0) return value;
-  value.words[0] = 0;
+  value.low = 0;
+  const std::array<ExtendedParts, 29>& factors = p < 0 ? negative_parts : positive_parts;
   int rest = p < 0 ? -p : p;
   for (int g = 0; rest != 0; ++g, rest >>= 3) {
     const int k = rest & 7;
     if (k == 0) continue;
-    const int row = 7 * g + k - 1;  // the factor for ±k × 8^g
-    value = multiply(value, p < 0 ? negative[row] : positive[row]);
+    value = multiply(value, factors[7 * g + k - 1]);  // the factor for ±k × 8^g
   }
   return value;
+}
+
+Extended scale_by_power_of_ten(const Extended& value, int p) {
+  return extended_of(scale_by_power_of_ten(parts_of(value), p));
 }
 
 }  // namespace coulomb

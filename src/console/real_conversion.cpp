@@ -23,6 +23,9 @@ constexpr std::int64_t power_limit = 5200;
 // larger magnitude cannot be stored in a single-precision item.
 constexpr std::uint64_t range_limit_bits = 0x47EFFFFFE0000001;
 
+// 2^1000: a double above L.
+constexpr std::uint64_t above_range_bits = std::uint64_t{2023} << 52;
+
 constexpr std::uint64_t double_sign_bit = std::uint64_t{1} << 63;
 
 // An unsigned integer below 2^80: its low 64 bits and its top 16.
@@ -31,15 +34,17 @@ struct Integer80 {
   std::uint16_t top = 0;
 };
 
-// n × factor + addend, factor and addend at most 10; the callers keep the result below 2^80.
-void multiply_add(Integer80& n, std::uint32_t factor, std::uint32_t addend) {
-  // The first 19 digits fit in the low part alone.
-  constexpr std::uint64_t low_only_limit = (UINT64_MAX - 10) / 10;
-  if (n.top == 0 && n.low <= low_only_limit) {
-    n.low = n.low * factor + addend;
-    return;
-  }
-  // Past them, in 32-bit halves, the carry going on into the top.
+constexpr std::array<std::uint64_t, 20> make_powers_of_ten() {
+  std::array<std::uint64_t, 20> powers{};
+  powers[0] = 1;
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+  return powers;
+}
+constexpr std::array<std::uint64_t, 20> powers_of_ten = make_powers_of_ten();
+
+// n × factor + addend, factor below 2^32 and addend at most 9; the callers keep the result
+// below 2^80. In 32-bit halves, the carry going on into the top.
+void multiply_add(Integer80& n, std::uint64_t factor, std::uint32_t addend) {
   std::uint64_t carry = (n.low & 0xFFFFFFFF) * factor + addend;
   const std::uint64_t lower_half = carry & 0xFFFFFFFF;
   carry = (n.low >> 32) * factor + (carry >> 32);
@@ -47,10 +52,16 @@ void multiply_add(Integer80& n, std::uint32_t factor, std::uint32_t addend) {
   n.top = static_cast<std::uint16_t>(n.top * factor + (carry >> 32));
 }
 
-// The five 16-bit words of n, word 0 the lowest.
-std::array<std::uint16_t, 5> words_of(const Integer80& n) {
-  return {static_cast<std::uint16_t>(n.low), static_cast<std::uint16_t>(n.low >> 16),
-          static_cast<std::uint16_t>(n.low >> 32), static_cast<std::uint16_t>(n.low >> 48), n.top};
+// n × 10^places + addend, for an n of `digits` digits once that is done.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the two counts read as they are named
+void append_digits(Integer80& n, int digits, int places, std::uint32_t addend) {
+  // Up to 19 digits fit in the low part alone.
+  if (digits <= 19) {
+    n.low = n.low * powers_of_ten[static_cast<std::size_t>(places)] + addend;
+    return;
+  }
+  for (; places > 9; places -= 9) multiply_add(n, powers_of_ten[9], 0);
+  multiply_add(n, powers_of_ten[static_cast<std::size_t>(places)], addend);
 }
 
 // The significant digits of a mantissa, taken one at a time. The first 24 form the integer
@@ -73,8 +84,8 @@ class SignificantDigits {
       } else if (digit == 0) {
         ++held_zeros_;
       } else {
-        for (; held_zeros_ > 0; --held_zeros_) multiply_add(n_, 10, 0);
-        multiply_add(n_, 10, digit);
+        append_digits(n_, stored_, held_zeros_ + 1, digit);
+        held_zeros_ = 0;
       }
     } else if (!after_point) {
       ++exponent_;
@@ -83,19 +94,23 @@ class SignificantDigits {
 
   bool any() const { return stored_ != 0; }
 
-  // N and the decimal exponent such that the mantissa is N × 10^exponent, at most 10^24.
+  // N, its number of digits d with 10^(d − 1) <= N <= 10^d, and the decimal exponent such
+  // that the mantissa is N × 10^exponent, at most 10^24.
   struct Value {
     Integer80 n;
+    int digits;
     std::int64_t exponent;
   };
   Value value() const {
-    Value v{n_, exponent_};
+    const int kept = std::min(stored_, stored_limit - 1);
+    Value v{n_, kept - held_zeros_, exponent_};
     if (stored_ == stored_limit) {
       ++v.exponent;  // the 25th digit is dropped
       if (rounding_digit_ >= 5) {
         // Half up: the held zeros belong to N now, and N may become 10^24.
-        for (int i = 0; i < held_zeros_; ++i) multiply_add(v.n, 10, 0);
+        append_digits(v.n, kept, held_zeros_, 0);
         multiply_add(v.n, 1, 1);
+        v.digits = kept;
         return v;
       }
     }
@@ -116,25 +131,30 @@ class SignificantDigits {
 struct RealText {
   bool negative = false;
   bool has_mantissa = false;
+  bool left_over = false;  // characters after those that fit the form
   SignificantDigits digits;
   std::int64_t power = 0;  // the exponent with its sign
-  std::size_t length = 0;  // the characters that fit the form
 };
 
+// A zero byte ends the text. None of the characters the form is made of is one, so the
+// reading stops at it as at the end.
 class Cursor {
  public:
-  explicit Cursor(std::string_view text) : text_(text) {}
+  explicit Cursor(std::string_view text) : next_(text.data()), end_(text.data() + text.size()) {}
   char peek(std::size_t ahead = 0) const {
-    return position_ + ahead < text_.size() ? text_[position_ + ahead] : '\0';
+    return ahead < static_cast<std::size_t>(end_ - next_) ? next_[ahead] : '\0';
   }
-  bool digit_at(std::size_t ahead = 0) const { return peek(ahead) >= '0' && peek(ahead) <= '9'; }
-  unsigned take_digit() { return static_cast<unsigned>(text_[position_++] - '0'); }
-  void skip(std::size_t count = 1) { position_ += count; }
-  std::size_t position() const { return position_; }
+  bool digit_at(std::size_t ahead = 0) const {
+    return static_cast<unsigned char>(peek(ahead) - '0') < 10;
+  }
+  unsigned take_digit() { return static_cast<unsigned>(*next_++ - '0'); }
+  void skip(std::size_t count = 1) { next_ += count; }
+  const char* position() const { return next_; }
+  bool at_end() const { return peek() == '\0'; }
 
  private:
-  std::string_view text_;
-  std::size_t position_ = 0;
+  const char* next_;
+  const char* end_;
 };
 
 bool is_sign(char c) { return c == '+' || c == '-'; }
@@ -149,11 +169,14 @@ RealText lex_real(std::string_view text) {
     cursor.skip();
   }
 
-  std::int64_t mantissa_digits = 0;
-  for (; cursor.digit_at(); ++mantissa_digits) real.digits.take(cursor.take_digit(), false);
+  const char* const mantissa = cursor.position();
+  while (cursor.digit_at()) real.digits.take(cursor.take_digit(), false);
+  std::int64_t mantissa_digits = cursor.position() - mantissa;
   if (cursor.peek() == '.' && (mantissa_digits > 0 || cursor.digit_at(1))) {
     cursor.skip();
-    for (; cursor.digit_at(); ++mantissa_digits) real.digits.take(cursor.take_digit(), true);
+    const char* const fraction = cursor.position();
+    while (cursor.digit_at()) real.digits.take(cursor.take_digit(), true);
+    mantissa_digits += cursor.position() - fraction;
   }
   real.has_mantissa = mantissa_digits > 0;
   if (!real.has_mantissa) return real;
@@ -174,33 +197,46 @@ RealText lex_real(std::string_view text) {
     while (cursor.digit_at()) exponent = std::min(exponent * 10 + cursor.take_digit(), stop);
     real.power = negative ? -exponent : exponent;
   }
-  real.length = cursor.position();
+  real.left_over = !cursor.at_end();
   return real;
 }
 
-// The magnitude of a real text as a double, through the extended value.
-DoubleRounding magnitude_as_double(const RealText& real) {
+// The magnitude of a real text as a double, through the extended value. With `for_single`
+// a text whose single-precision outcome its digits and power alone decide gets a stand-in
+// with that same outcome instead, without the scaling: N of d digits times 10^p lies
+// between 10^(d − 1 + p) and 10^(d + p), and the scaling errs by far less than the margins
+// left here to 2^−150, L and 2^1024.
+DoubleRounding magnitude_as_double(const RealText& real, bool for_single) {
   if (!real.digits.any()) return {0, false};
   const SignificantDigits::Value digits = real.digits.value();
   const std::int64_t power = real.power + digits.exponent;
   if (power > power_limit) return {0, true};
   if (power < -power_limit) return {0, false};
-  const Extended n = extended_from_integer(words_of(digits.n));
+  const std::int64_t lowest_decade = power + digits.digits - 1;
+  if (lowest_decade >= 309) return {0, true};  // 10^309 and more: overflows double precision
+  if (for_single) {
+    if (lowest_decade + 1 <= -46) return {0, false};  // 10^−46 or less: a zero single
+    if (lowest_decade >= 39 && lowest_decade + 1 <= 308) return {above_range_bits, false};
+  }
+  const ExtendedParts n = extended_from_integer(digits.n.low, digits.n.top);
   return round_to_double(scale_by_power_of_ten(n, static_cast<int>(power)));
+}
+
+// The checks, in the order that decides which error a text raises.
+DoubleResult checked(const RealText& real, DoubleRounding magnitude) {
+  const std::uint64_t bits = magnitude.bits | (real.negative ? double_sign_bit : 0);
+  if (magnitude.overflow) return {bits, error_overflow};
+  if (real.left_over) return {bits, error_invalid};
+  if ((bits & ~double_sign_bit) > range_limit_bits) return {bits, error_out_of_range};
+  return {bits, 0};
 }
 
 }  // namespace
 
 DoubleResult convert_real_to_double(std::string_view text) {
-  text = text.substr(0, text.find('\0'));
   const RealText real = lex_real(text);
   if (!real.has_mantissa) return {0, error_invalid};
-  const DoubleRounding magnitude = magnitude_as_double(real);
-  const std::uint64_t bits = magnitude.bits | (real.negative ? double_sign_bit : 0);
-  if (magnitude.overflow) return {bits, error_overflow};
-  if (real.length != text.size()) return {bits, error_invalid};
-  if ((bits & ~double_sign_bit) > range_limit_bits) return {bits, error_out_of_range};
-  return {bits, 0};
+  return checked(real, magnitude_as_double(real, false));
 }
 
 std::uint32_t round_double_to_single(std::uint64_t bits) {
@@ -219,8 +255,9 @@ std::uint32_t round_double_to_single(std::uint64_t bits) {
   const std::uint64_t cut = significand & ((std::uint64_t{1} << shift) - 1);
   const std::uint64_t half = std::uint64_t{1} << (shift - 1);
   std::uint32_t result = static_cast<std::uint32_t>(significand >> shift);
-  if (single_exponent >= 1)
+  if (single_exponent >= 1) {
     result = static_cast<std::uint32_t>(single_exponent) << 23 | (result & 0x7FFFFF);
+  }
   // A carry out of the significand steps into the next binade, from the subnormals into
   // the smallest normal, and from the largest finite value to infinity, as it should.
   if (cut > half || (cut == half && (result & 1) != 0)) ++result;
@@ -228,7 +265,9 @@ std::uint32_t round_double_to_single(std::uint64_t bits) {
 }
 
 RealResult convert_real(std::string_view text) {
-  const DoubleResult result = convert_real_to_double(text);
+  const RealText real = lex_real(text);
+  if (!real.has_mantissa) return {0.0f, error_invalid};
+  const DoubleResult result = checked(real, magnitude_as_double(real, true));
   if (result.error != 0) return {0.0f, result.error};
   return {std::bit_cast<float>(round_double_to_single(result.bits)), 0};
 }
