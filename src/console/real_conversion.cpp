@@ -34,14 +34,6 @@ struct Integer80 {
   std::uint16_t top = 0;
 };
 
-constexpr std::array<std::uint64_t, 20> make_powers_of_ten() {
-  std::array<std::uint64_t, 20> powers{};
-  powers[0] = 1;
-  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
-  return powers;
-}
-constexpr std::array<std::uint64_t, 20> powers_of_ten = make_powers_of_ten();
-
 // n × factor + addend, factor below 2^32 and addend at most 9; the callers keep the result
 // below 2^80. In 32-bit halves, the carry going on into the top.
 void multiply_add(Integer80& n, std::uint64_t factor, std::uint32_t addend) {
@@ -51,6 +43,14 @@ void multiply_add(Integer80& n, std::uint64_t factor, std::uint32_t addend) {
   n.low = carry << 32 | lower_half;
   n.top = static_cast<std::uint16_t>(n.top * factor + (carry >> 32));
 }
+
+constexpr std::array<std::uint64_t, 20> make_powers_of_ten() {
+  std::array<std::uint64_t, 20> powers{};
+  powers[0] = 1;
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+  return powers;
+}
+constexpr std::array<std::uint64_t, 20> powers_of_ten = make_powers_of_ten();
 
 // n × 10^places + addend, for an n of `digits` digits once that is done.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the two counts read as they are named
@@ -64,67 +64,65 @@ void append_digits(Integer80& n, int digits, int places, std::uint32_t addend) {
   multiply_add(n, powers_of_ten[static_cast<std::size_t>(places)], addend);
 }
 
-// The significant digits of a mantissa, taken one at a time. The first 24 form the integer
-// N, the 25th only rounds it and later ones only move the point. Zeros after the last
-// non-zero digit are held back, since trailing zeros are dropped in the end unless the 25th
-// digit rounds N up.
-class SignificantDigits {
- public:
-  static constexpr int stored_limit = 25;
-
-  void take(unsigned digit, bool after_point) {
-    if (stored_ == 0 && digit == 0) {
-      // Leading zeros are not significant and must not use up the 25 digits.
-      if (after_point) --exponent_;
-    } else if (stored_ < stored_limit) {
-      ++stored_;
-      if (after_point) --exponent_;
-      if (stored_ == stored_limit) {
-        rounding_digit_ = digit;
-      } else if (digit == 0) {
-        ++held_zeros_;
-      } else {
-        append_digits(n_, stored_, held_zeros_ + 1, digit);
-        held_zeros_ = 0;
-      }
-    } else if (!after_point) {
-      ++exponent_;
-    }
-  }
-
-  bool any() const { return stored_ != 0; }
-
-  // N, its number of digits d with 10^(d − 1) <= N <= 10^d, and the decimal exponent such
-  // that the mantissa is N × 10^exponent, at most 10^24.
-  struct Value {
-    Integer80 n;
-    int digits;
-    std::int64_t exponent;
-  };
-  Value value() const {
-    const int kept = std::min(stored_, stored_limit - 1);
-    Value v{n_, kept - held_zeros_, exponent_};
-    if (stored_ == stored_limit) {
-      ++v.exponent;  // the 25th digit is dropped
-      if (rounding_digit_ >= 5) {
-        // Half up: the held zeros belong to N now, and N may become 10^24.
-        append_digits(v.n, kept, held_zeros_, 0);
-        multiply_add(v.n, 1, 1);
-        v.digits = kept;
-        return v;
-      }
-    }
-    v.exponent += held_zeros_;
-    return v;
-  }
-
- private:
-  Integer80 n_{};
-  std::int64_t exponent_ = 0;
-  int stored_ = 0;
-  int held_zeros_ = 0;
-  unsigned rounding_digit_ = 0;
+// A mantissa that is not zero as N × 10^exponent: N, its number of digits d with
+// 10^(d − 1) <= N <= 10^d, and the exponent.
+struct Significand {
+  Integer80 n;
+  int digits = 0;
+  std::int64_t exponent = 0;
 };
+
+// A mantissa's characters from its first significant digit d1 to its end (none: the
+// mantissa is zero), where its point is (`end` if it has none), and its magnitude: the
+// mantissa is 0.d1 d2 d3 … × 10^places.
+struct Mantissa {
+  const char* first;
+  const char* end;
+  const char* point;
+  std::int64_t places;
+};
+
+Mantissa mantissa_of(const char* begin, const char* end, const char* point) {
+  const char* first = begin;
+  while (first != end && (*first == '0' || first == point)) ++first;
+  return {first, end, point, first < point ? point - first : -(first - point - 1)};
+}
+
+// Only the first 25 significant digits count: the first 24 form N, the 25th only rounds it
+// half up and later ones only move the point. Zeros after the last non-zero digit are
+// dropped, unless the 25th digit rounds N up.
+Significand significand_of(const Mantissa& mantissa) {
+  const auto [first, end, point, places] = mantissa;
+  constexpr int kept_limit = 24;
+
+  // The characters of the first 24 significant digits, then those up to the last non-zero
+  // one among them.
+  const char* window_end = first + std::min<std::ptrdiff_t>(end - first, kept_limit);
+  if (first < point && point < window_end && window_end < end) ++window_end;
+  const char* last = window_end;
+  while (last[-1] == '0' || last - 1 == point) --last;
+
+  Significand kept{};
+  for (const char* next = first; next < last; ++next) {
+    if (next == point) continue;
+    const auto digit = static_cast<std::uint32_t>(*next - '0');
+    if (++kept.digits <= 19) {
+      kept.n.low = kept.n.low * 10 + digit;  // up to 19 digits fit in the low part alone
+    } else {
+      multiply_add(kept.n, 10, digit);
+    }
+  }
+
+  const char* rounding = window_end;
+  if (rounding < end && rounding == point) ++rounding;
+  if (rounding < end && *rounding >= '5') {
+    // Half up: the dropped zeros belong to N now, and N may become 10^24.
+    append_digits(kept.n, kept_limit, kept_limit - kept.digits, 1);
+    kept.digits = kept_limit;
+  }
+  kept.exponent = places - kept.digits;
+  return kept;
+}
 
 // What the text holds, as far as it fits the form of a real value:
 // [sign] (digits [. digits] | . digits) [(E|e|D|d) [sign] digits | sign digits].
@@ -132,7 +130,7 @@ struct RealText {
   bool negative = false;
   bool has_mantissa = false;
   bool left_over = false;  // characters after those that fit the form
-  SignificantDigits digits;
+  Mantissa mantissa{};
   std::int64_t power = 0;  // the exponent with its sign
 };
 
@@ -169,17 +167,21 @@ RealText lex_real(std::string_view text) {
     cursor.skip();
   }
 
+  // The mantissa is only delimited here; its digits are read once its end is known.
   const char* const mantissa = cursor.position();
-  while (cursor.digit_at()) real.digits.take(cursor.take_digit(), false);
+  while (cursor.digit_at()) cursor.skip();
   std::int64_t mantissa_digits = cursor.position() - mantissa;
+  const char* point = nullptr;
   if (cursor.peek() == '.' && (mantissa_digits > 0 || cursor.digit_at(1))) {
+    point = cursor.position();
     cursor.skip();
-    const char* const fraction = cursor.position();
-    while (cursor.digit_at()) real.digits.take(cursor.take_digit(), true);
-    mantissa_digits += cursor.position() - fraction;
+    while (cursor.digit_at()) cursor.skip();
+    mantissa_digits = cursor.position() - mantissa - 1;
   }
   real.has_mantissa = mantissa_digits > 0;
   if (!real.has_mantissa) return real;
+  real.mantissa =
+      mantissa_of(mantissa, cursor.position(), point == nullptr ? cursor.position() : point);
 
   // The exponent: a letter and an optional sign, or a sign alone, then digits. A letter or
   // sign without a digit behind it is not taken.
@@ -202,22 +204,23 @@ RealText lex_real(std::string_view text) {
 }
 
 // The magnitude of a real text as a double, through the extended value. With `for_single`
-// a text whose single-precision outcome its digits and power alone decide gets a stand-in
-// with that same outcome instead, without the scaling: N of d digits times 10^p lies
-// between 10^(d − 1 + p) and 10^(d + p), and the scaling errs by far less than the margins
-// left here to 2^−150, L and 2^1024.
+// a text whose single-precision outcome its magnitude alone decides gets a stand-in with
+// that same outcome instead, without its digits being read or scaled: the mantissa times
+// 10^p lies between 10^(places − 1 + p) and 10^(places + p), and the scaling errs by far
+// less than the margins left here to 2^−150, L and 2^1024.
 DoubleRounding magnitude_as_double(const RealText& real, bool for_single) {
-  if (!real.digits.any()) return {0, false};
-  const SignificantDigits::Value digits = real.digits.value();
-  const std::int64_t power = real.power + digits.exponent;
-  if (power > power_limit) return {0, true};
-  if (power < -power_limit) return {0, false};
-  const std::int64_t lowest_decade = power + digits.digits - 1;
-  if (lowest_decade >= 309) return {0, true};  // 10^309 and more: overflows double precision
+  const Mantissa& mantissa = real.mantissa;
+  if (mantissa.first == mantissa.end) return {0, false};
+  const std::int64_t lowest_decade = real.power + mantissa.places - 1;
   if (for_single) {
     if (lowest_decade + 1 <= -46) return {0, false};  // 10^−46 or less: a zero single
     if (lowest_decade >= 39 && lowest_decade + 1 <= 308) return {above_range_bits, false};
   }
+  const Significand digits = significand_of(mantissa);
+  const std::int64_t power = real.power + digits.exponent;
+  if (power > power_limit) return {0, true};
+  if (power < -power_limit) return {0, false};
+  if (lowest_decade >= 309) return {0, true};  // 10^309 and more: overflows double precision
   const ExtendedParts n = extended_from_integer(digits.n.low, digits.n.top);
   return round_to_double(scale_by_power_of_ten(n, static_cast<int>(power)));
 }
