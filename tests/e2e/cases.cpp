@@ -507,6 +507,10 @@ const std::vector<Case> kCases = {
     {.name = "command: cmd.exe from PATH runs the reply",
      .targets = kWindows, .input = "1\n1\necho hello\n",
      .expected_out = run_printing("   1.437061E-09", "hello\r\n")},
+    // Were the planted file started, it would fail as no program and nothing would run.
+    {.name = "command: a cmd.exe in the current directory is not run",
+     .targets = kWindows, .input = "1\n1\necho hello\n", .files = {{"cmd.exe", "planted\r\n"}},
+     .expected_out = run_printing("   1.437061E-09", "hello\r\n")},
     {.name = "command: COMSPEC runs the reply",
      .targets = kWindows, .input = "1\n1\necho hi\n", .env = {kRecorderAsWindowsComspec},
      .expected_out = kRun, .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}},
