@@ -1,7 +1,6 @@
 #include "console/real_conversion.hpp"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -42,26 +41,6 @@ void multiply_add(Integer80& n, std::uint64_t factor, std::uint32_t addend) {
   carry = (n.low >> 32) * factor + (carry >> 32);
   n.low = carry << 32 | lower_half;
   n.top = static_cast<std::uint16_t>(n.top * factor + (carry >> 32));
-}
-
-constexpr std::array<std::uint64_t, 20> make_powers_of_ten() {
-  std::array<std::uint64_t, 20> powers{};
-  powers[0] = 1;
-  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
-  return powers;
-}
-constexpr std::array<std::uint64_t, 20> powers_of_ten = make_powers_of_ten();
-
-// n × 10^places + addend, for an n of `digits` digits once that is done.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the two counts read as they are named
-void append_digits(Integer80& n, int digits, int places, std::uint32_t addend) {
-  // Up to 19 digits fit in the low part alone.
-  if (digits <= 19) {
-    n.low = n.low * powers_of_ten[static_cast<std::size_t>(places)] + addend;
-    return;
-  }
-  for (; places > 9; places -= 9) multiply_add(n, powers_of_ten[9], 0);
-  multiply_add(n, powers_of_ten[static_cast<std::size_t>(places)], addend);
 }
 
 // A mantissa that is not zero as N × 10^exponent: N, its number of digits d with
@@ -117,8 +96,8 @@ Significand significand_of(const Mantissa& mantissa) {
   if (rounding < end && rounding == point) ++rounding;
   if (rounding < end && *rounding >= '5') {
     // Half up: the dropped zeros belong to N now, and N may become 10^24.
-    append_digits(kept.n, kept_limit, kept_limit - kept.digits, 1);
-    kept.digits = kept_limit;
+    for (; kept.digits < kept_limit; ++kept.digits) multiply_add(kept.n, 10, 0);
+    multiply_add(kept.n, 1, 1);
   }
   kept.exponent = places - kept.digits;
   return kept;
