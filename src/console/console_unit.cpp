@@ -1,11 +1,10 @@
 #include "console/console_unit.hpp"
 
+#include "platform/platform.hpp"
+
 namespace coulomb {
 
 namespace {
-
-constexpr int standard_input = 0;
-constexpr int standard_output = 1;
 
 // The units live in static storage: creating one is then a matter of initialising it,
 // which cannot fail and costs start-up nothing; the end of the process releases them.
@@ -20,22 +19,22 @@ void create_console_units(bool input_is_character_device, bool output_is_charact
   output_is_separate = !(input_is_character_device && output_is_character_device);
   if (output_is_separate) {
     separate_output = ConsoleUnit{};
-    separate_output.descriptor = standard_output;
+    separate_output.descriptor = platform::standard_output;
   }
-  input.descriptor = standard_input;
+  input.descriptor = platform::standard_input;
 }
 
 ConsoleUnit& console_output_unit() { return output_is_separate ? separate_output : input; }
 
 ConsoleUnit& output_unit() {
   if (output_is_separate) return separate_output;
-  input.descriptor = standard_output;
+  input.descriptor = platform::standard_output;
   input.read_position = 0;
   return input;
 }
 
 ConsoleUnit& input_unit() {
-  input.descriptor = standard_input;
+  input.descriptor = platform::standard_input;
   return input;
 }
 

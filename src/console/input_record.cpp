@@ -10,15 +10,14 @@ constexpr int end_of_file = 6501;
 
 constexpr char line_feed = '\n';
 constexpr char ctrl_z = 26;
-constexpr int standard_input = 0;
 
 class StandardInput final : public ByteSource {
  public:
   platform::ReadResult read(char* buffer, int size) override {
-    return platform::read(standard_input, buffer, size);
+    return platform::read(platform::standard_input, buffer, size);
   }
   bool is_character_device() const override {
-    return platform::is_character_device(standard_input);
+    return platform::is_character_device(platform::standard_input);
   }
 };
 

@@ -22,7 +22,6 @@ struct OutputItem {
 std::vector<OutputItem> items;
 
 constexpr std::string_view line_end = "\r\n";
-constexpr int standard_output = 1;
 
 class ConsoleRecordSink final : public RecordSink {
  public:
@@ -71,6 +70,8 @@ void end_output_statement() {
   items.clear();
 }
 
-void write_line_end() { platform::write(standard_output, line_end.data(), int(line_end.size())); }
+void write_line_end() {
+  platform::write(platform::standard_output, line_end.data(), int(line_end.size()));
+}
 
 }  // namespace coulomb

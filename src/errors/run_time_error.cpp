@@ -9,8 +9,6 @@ namespace {
 StatementKind current_kind = StatementKind::General;
 const char* current_unit_name = "";
 
-constexpr int standard_error = 2;
-
 std::string_view label(StatementKind kind) {
   switch (kind) {
     case StatementKind::Write: return ": WRITE(";
@@ -55,7 +53,7 @@ void write_error_report(int number, std::string_view text, StatementKind kind) {
   compose_error_report(report, number, text, kind, current_unit_name);
   // A piece that cannot be written is lost; the others still go out.
   for (std::string_view piece : report.pieces) {
-    if (!piece.empty()) platform::write(standard_error, piece.data(), int(piece.size()));
+    if (!piece.empty()) platform::write(platform::standard_error, piece.data(), int(piece.size()));
   }
   platform::normal_exit(1);
 }

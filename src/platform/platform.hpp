@@ -9,6 +9,11 @@ namespace platform {
 
 // --- Start-up -------------------------------------------------------------------------
 
+// The standard descriptors.
+inline constexpr int standard_input = 0;
+inline constexpr int standard_output = 1;
+inline constexpr int standard_error = 2;
+
 // Records the version value, classifies descriptors 0, 1 and 2, captures the environment
 // and makes a closed pipe an ordinary write failure. Runs once, before anything else.
 void start_up();

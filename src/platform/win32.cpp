@@ -134,9 +134,9 @@ ProgramFile program_file(const char* path) {
 
 void start_up() {
   version_value = GetVersion();
-  standard[0] = classify(STD_INPUT_HANDLE);
-  standard[1] = classify(STD_OUTPUT_HANDLE);
-  standard[2] = classify(STD_ERROR_HANDLE);
+  standard[standard_input] = classify(STD_INPUT_HANDLE);
+  standard[standard_output] = classify(STD_OUTPUT_HANDLE);
+  standard[standard_error] = classify(STD_ERROR_HANDLE);
 }
 
 std::uint32_t version() { return version_value; }

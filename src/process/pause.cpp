@@ -12,8 +12,6 @@ namespace coulomb {
 
 namespace {
 
-constexpr int standard_input = 0, standard_output = 1;
-
 // The reply holds at most 128 characters, and a zero byte after them.
 constexpr int reply_size = 128;
 
@@ -25,7 +23,7 @@ struct Reply {
 // At a console one read gives the typed line; its last two bytes are the line end. The
 // rest of a longer line is left unread.
 void read_console_reply(Reply& reply) {
-  const platform::ReadResult r = platform::read(standard_input, reply.chars, reply_size);
+  const platform::ReadResult r = platform::read(platform::standard_input, reply.chars, reply_size);
   reply.length = !r.failed && r.count > 2 ? r.count - 2 : 0;
 }
 
@@ -52,7 +50,7 @@ void write_message(std::string_view message) {
   if (copy == nullptr) raise_run_time_error(6700, StatementKind::General);
   message.copy(copy, message.size());
   std::memcpy(copy + message.size(), "\r\n", 3);
-  platform::write(standard_output, copy, int(message.size() + 2));
+  platform::write(platform::standard_output, copy, int(message.size() + 2));
   std::free(copy);
 }
 
@@ -65,7 +63,7 @@ void pause(std::string_view message) {
   write_message(message);
 
   Reply reply;
-  if (platform::is_character_device(standard_input)) {
+  if (platform::is_character_device(platform::standard_input)) {
     read_console_reply(reply);
   } else {
     read_redirected_reply(reply);

@@ -13,10 +13,8 @@ void process_entry() {
   platform::set_fp_precision();
   platform::clear_fp_flags();
 
-  constexpr int standard_input = 0;
-  constexpr int standard_output = 1;
-  create_console_units(platform::is_character_device(standard_input),
-                       platform::is_character_device(standard_output));
+  create_console_units(platform::is_character_device(platform::standard_input),
+                       platform::is_character_device(platform::standard_output));
   set_floating_point_exception_policy();
   platform::clear_fp_flags();
   platform::add_exit_routine(end_of_run_handling);
