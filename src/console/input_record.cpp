@@ -29,31 +29,37 @@ ByteSource& standard_input_source() { return standard_input_bytes; }
 
 int read_block(InputStream& in) {
   ConsoleUnit& unit = in.unit;
-  const platform::ReadResult result = in.source.read(unit.record, ConsoleUnit::record_size);
-  unit.read_position = 0;
-  // A failed read gives no bytes either: it is told apart from the end of input first.
-  if (result.failed) {
-    unit.last_index = -1;
-    return read_failed;
+  unit.empty();
+  // A block is complete when it is full, ends a line, or the input has ended. A pipe, a
+  // socket or a slow writer hands a line over in pieces; each piece is only part of it.
+  int n = 0;
+  bool ended = false;
+  while (n < ConsoleUnit::record_size && (n == 0 || unit.record[n - 1] != line_feed)) {
+    const platform::ReadResult result =
+        in.source.read(unit.record + n, ConsoleUnit::record_size - n);
+    // A failed read gives no bytes, not even those taken before it.
+    if (result.failed) return read_failed;
+    if (result.count == 0) {
+      ended = true;
+      break;
+    }
+    n += result.count;
   }
-  const int n = result.count;
   unit.last_index = n - 1;
   if (n == 0) {
     unit.end_of_input = true;
     return end_of_file;
   }
-  // A last line without a line end reads as if it had one; a full block keeps no room for
-  // it and needs none, its line going on in the next block.
-  if (n < ConsoleUnit::record_size && unit.record[n - 1] != line_feed) {
-    unit.record[++unit.last_index] = line_feed;
-  }
+  // A last line without a line end reads as if it had one. Only a block that ended short
+  // of its line end can get here, so there is room for the LF.
+  if (ended) unit.record[++unit.last_index] = line_feed;
   // A console line holds at most 130 characters besides its CR LF.
   if (in.source.is_character_device() && n == ConsoleUnit::record_size &&
       unit.record[n - 1] != line_feed) {
     return terminal_buffer_overflow;
   }
   // A line whose last character is Ctrl-Z ends the input. The byte looked at is the third
-  // from the end of what this read returned: on a console the character before CR LF, with
+  // from the end of the block's own bytes: on a console the character before CR LF, with
   // redirected input wherever that falls in the block.
   if (n >= 3 && unit.record[n - 3] == ctrl_z) {
     unit.end_of_input = true;

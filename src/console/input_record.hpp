@@ -28,7 +28,8 @@ struct InputStream {
 
 // Each returns 0, or the run-time error number that ends the program: 6407, 6500, 6501.
 
-// Reads the next block into the record.
+// Reads the next block into the record: as many reads as it takes to fill it, to end a
+// line, or to meet the end of the input.
 int read_block(InputStream& in);
 // Takes the next character, reading a block when the record is used up.
 int take_character(InputStream& in, char& c);

@@ -36,9 +36,10 @@ struct ReadResult {
   bool failed;  // no usable input: a directory, a closed descriptor, an I/O error
 };
 
-// Reads at most `size` bytes, untranslated. On a terminal one call gives at most one
-// typed line, ending in CR LF as a console gives it; the rest of a longer line is kept for
-// the next call.
+// Reads at most `size` bytes, untranslated, waiting for them when the descriptor does not
+// wait by itself. On a terminal, whatever its mode, one call gives at most one whole typed
+// line, ending in one CR LF as a console gives it, at most 132 bytes of it; the rest of the
+// line is kept for the next call.
 ReadResult read(int descriptor, char* buffer, int size);
 
 enum class WriteCause {

@@ -2,16 +2,17 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <fenv.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
-
-#include <cstring>
 
 #include "platform/fp_flags.hpp"
 #include "platform/platform.hpp"
+#include "platform/terminal_line.hpp"
 
 #if defined(__i386__) || defined(__x86_64__)
 #include "platform/x86_fpu.hpp"
@@ -35,36 +36,41 @@ bool classify(int descriptor) {
   return S_ISCHR(st.st_mode);
 }
 
-// A terminal gives one typed line a read, ending in LF; the program expects what a console
-// gives: CR LF, and at most the size asked for, the rest of the line coming with the next
-// read. The whole line is taken from the terminal at once, so that nothing the user typed
-// is left behind for the shell when the program ends.
-struct TerminalLine {
-  char bytes[4098];
-  int start = 0;
-  int end = 0;
-} terminal_line;
-
-ReadResult read_terminal(int descriptor, char* buffer, int size) {
-  TerminalLine& line = terminal_line;
-  if (line.start == line.end) {
-    ssize_t n;
-    do {
-      n = ::read(descriptor, line.bytes, sizeof line.bytes - 1);
-    } while (n < 0 && errno == EINTR);
-    if (n < 0) return {0, true};
-    if (n > 0 && line.bytes[n - 1] == '\n') {
-      line.bytes[n - 1] = '\r';
-      line.bytes[n++] = '\n';
-    }
-    line.start = 0;
-    line.end = int(n);
+// Reads what is there. A descriptor that does not wait by itself (O_NONBLOCK) is waited
+// on until it is readable: its flags belong to every process that shares it, so they are
+// left as they are.
+ReadResult read_waiting(int descriptor, char* buffer, int size) {
+  for (;;) {
+    const ssize_t n = ::read(descriptor, buffer, size_t(size));
+    if (n >= 0) return {int(n), false};
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return {0, true};
+    pollfd readable = {descriptor, POLLIN, 0};
+    poll(&readable, 1, -1);
   }
-  const int count = line.end - line.start < size ? line.end - line.start : size;
-  std::memcpy(buffer, line.bytes + line.start, size_t(count));
-  line.start += count;
-  return {count, false};
 }
+
+class Terminal final : public TerminalSource {
+ public:
+  explicit Terminal(int descriptor) : descriptor_(descriptor) {}
+  ReadResult read(char* buffer, int size) override {
+    return read_waiting(descriptor_, buffer, size);
+  }
+  bool canonical() override {
+    termios modes;
+    return tcgetattr(descriptor_, &modes) != 0 || (modes.c_lflag & ICANON) != 0;
+  }
+  int end_of_file_key() override {
+    termios modes;
+    if (tcgetattr(descriptor_, &modes) != 0 || modes.c_cc[VEOF] == _POSIX_VDISABLE) return -1;
+    return static_cast<unsigned char>(modes.c_cc[VEOF]);
+  }
+
+ private:
+  int descriptor_;
+};
+
+TerminalLines terminal_lines;
 
 void on_sigfpe(int /*signal*/, siginfo_t* info, void* /*context*/) {
   switch (info->si_code) {
@@ -109,14 +115,10 @@ const char* const* environment() {
 ReadResult read(int descriptor, char* buffer, int size) {
   // Only a character device can be a terminal: files and pipes cost no extra call.
   if (character_device[descriptor] && isatty(descriptor) != 0) {
-    return read_terminal(descriptor, buffer, size);
+    Terminal terminal(descriptor);
+    return terminal_lines.read(terminal, buffer, size);
   }
-  ssize_t n;
-  do {
-    n = ::read(descriptor, buffer, size_t(size));
-  } while (n < 0 && errno == EINTR);
-  if (n < 0) return {0, true};
-  return {int(n), false};
+  return read_waiting(descriptor, buffer, size);
 }
 
 WriteResult write(int descriptor, const char* bytes, int size) {

@@ -25,6 +25,7 @@ enum class Stdin {
   Pipe,         // a pipe: `input` is written at once, then the pipe is closed
   PipeTrickle,  // a pipe: `input` is written one byte at a time with short pauses, then closed
   PipeOpen,     // a pipe: `input` is written at once and the pipe stays open to the end
+  PipePieces,   // a pipe written as a terminal is typed on: the `script`, then closed
   DevNull,
   Closed,     // descriptor 0 is not open
   Directory,  // the case directory, opened for reading
@@ -46,12 +47,22 @@ enum class Stdout {
 
 enum class Stderr { Pipe, File };
 
-// One step of a terminal dialogue: wait until `expect` has appeared on the terminal (after
-// what the earlier steps waited for), then type `type`. Enter is typed as CR: the terminal
-// turns it into LF for a POSIX program, and a Windows console takes CR as Enter.
+// One step of a terminal dialogue, or of a pipe written in pieces: wait until `expect` has
+// appeared on stdout (after what the earlier steps waited for) and `pause_ms` have passed
+// since the step before, then type `type`. Enter is typed as CR: the terminal turns it into
+// LF for a POSIX program, and a Windows console takes CR as Enter.
 struct Step {
   std::string expect;
   std::string type;
+  int pause_ms = 0;
+};
+
+// The line discipline of the pseudo-terminal. Echo and output processing are always off.
+enum class TerminalMode {
+  Canonical,     // lines edited by the terminal, a typed CR taken as LF
+  NoCrToLf,      // canonical, but a typed CR stays a CR (Enter must be typed as CR LF)
+  NonCanonical,  // every key handed over as typed, a typed CR taken as LF
+  Raw,           // every key as typed, no mapping at all: Enter arrives as CR
 };
 
 // A file made in the case directory before the program starts.
@@ -93,6 +104,8 @@ struct Case {
   int status = 0;
   int signal = 0;  // the signal that must end the program instead of an exit
   std::vector<FileCheck> checks = {};
+  TerminalMode terminal_mode = TerminalMode::Canonical;
+  bool stdin_nonblocking = false;  // stdin's pipe is open with O_NONBLOCK
 };
 
 const std::vector<Case>& all_cases();

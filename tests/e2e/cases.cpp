@@ -100,6 +100,27 @@ const Env kRecorderAsWindowsComspec{"COMSPEC", "{recorder}.exe"};
 
 const std::string k126 = "echo " + std::string(121, 'x');
 
+// Input that arrives in pieces: the first piece waits for the prompt for r (the program is
+// reading by then), each further one for kGap after the one before, long enough for the
+// program to have read what came before it.
+constexpr int kGap = 200;
+
+// `text` written in two pieces, cut at byte `at`.
+std::vector<Step> cut(const std::string& text, std::size_t at) {
+  return {{kAskR, text.substr(0, at)}, {"", text.substr(at), kGap}};
+}
+
+// After the prompt for r, `text` a byte at a time, 20 ms apart.
+std::vector<Step> bytes_apart(const std::string& text) {
+  std::vector<Step> steps = {{kAskR, ""}};
+  for (char c : text) steps.push_back({"", std::string(1, c), 20});
+  return steps;
+}
+
+// Lines longer than a block, r = 2.5 ending past byte 100 and past byte 140.
+const std::string kLine142 = std::string(98, ' ') + "2.5" + std::string(40, ' ') + "\n7\n\n";
+const std::string kLine141 = std::string(138, ' ') + "2.5\n7\n\n";
+
 // One row per line group, laid out by hand.
 // clang-format off
 const std::vector<Case> kCases = {
@@ -294,6 +315,68 @@ const std::vector<Case> kCases = {
      .input = "1\n" + std::string(100'000, '1') + "\n\n", .expected_out = kUpToZ + "\r\n",
      .expected_err = kIntegerOverflow, .status = 1},
 
+    // --- Input that arrives in pieces: a block ends only at LF, 132 bytes or the end ------
+    // (issue 9: each short read was taken for a last line and got an LF of its own)
+    {.name = "pieces: a value split across two writes (1, then 5)",
+     .in = Stdin::PipePieces, .script = {{kAskR, "1"}, {"", "5\n2\n\n", kGap}},
+     .expected_out = run_printing("   1.916082E-10")},
+    {.name = "pieces: a line longer than a block cut at byte 100",
+     .in = Stdin::PipePieces, .script = cut(kLine142, 100),
+     .expected_out = run_printing("   4.023772E-09")},
+    {.name = "pieces: a line longer than a block cut at byte 140",
+     .in = Stdin::PipePieces, .script = cut(kLine141, 140),
+     .expected_out = run_printing("   4.023772E-09")},
+    {.name = "pieces: Ctrl-Z inside a split write is a character (z = 12)",
+     .in = Stdin::PipePieces,
+     .script = {{kAskR, "1\n"}, {"", "12\x1a" "34", kGap}, {"", "\n\n", kGap}},
+     .expected_out = run_printing("   1.724474E-08")},
+    {.name = "pieces: the end of input right after a partial value",
+     .in = Stdin::PipePieces, .script = {{kAskR, "1\n"}, {"", "2", kGap}},
+     .expected_out = run_printing("   2.874123E-09"), .expected_err = kEndOfFileAtPause,
+     .status = 1},
+    {.name = "pieces: values and a reply a byte every 20 ms",
+     .targets = kNative, .in = Stdin::PipePieces, .script = bytes_apart("25\n3\necho hi\n"),
+     .files = {kRecorder}, .env = {kRecorderAsComspec},
+     .expected_out = run_printing("   1.724474E-10"),
+     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}},
+    {.name = "pieces: values and a reply a byte every 20 ms",
+     .targets = kWindows, .in = Stdin::PipePieces, .script = bytes_apart("25\n3\necho hi\n"),
+     .env = {kRecorderAsWindowsComspec}, .expected_out = run_printing("   1.724474E-10"),
+     .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}},
+    {.name = "pieces: a reply split across writes runs whole",
+     .targets = kNative, .in = Stdin::PipePieces,
+     .script = {{kAskR, "1\n1\n"}, {kPause, "echo hel"}, {"", "lo\n", kGap}},
+     .files = {kRecorder}, .env = {kRecorderAsComspec}, .expected_out = kRun,
+     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hello]\n"}}},
+    {.name = "pieces: a reply split across writes runs whole",
+     .targets = kWindows, .in = Stdin::PipePieces,
+     .script = {{kAskR, "1\n1\n"}, {kPause, "echo hel"}, {"", "lo\n", kGap}},
+     .env = {kRecorderAsWindowsComspec}, .expected_out = kRun,
+     .checks = {{"argv.txt", "{recorder}.exe /c echo hello\r\n"}}},
+    {.name = "pieces: a reply the input ends after, without its line end",
+     .targets = kNative, .in = Stdin::PipePieces, .script = {{kAskR, "1\n1\n"}, {kPause, "echo hi"}},
+     .files = {kRecorder}, .env = {kRecorderAsComspec}, .expected_out = kRun,
+     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}},
+    {.name = "pieces: a reply the input ends after, without its line end",
+     .targets = kWindows, .in = Stdin::PipePieces, .script = {{kAskR, "1\n1\n"}, {kPause, "echo hi"}},
+     .env = {kRecorderAsWindowsComspec}, .expected_out = kRun,
+     .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}},
+
+    // --- A non-blocking stdin pipe: the program waits for input, it is no failed read ----
+    {.name = "nonblocking stdin: a writer that starts late",
+     .in = Stdin::PipePieces, .script = {{kAskR, ""}, {"", "1\n1\n\n", kGap}},
+     .expected_out = kRun, .stdin_nonblocking = true},
+    {.name = "nonblocking stdin: a reply sent late",
+     .targets = kNative, .in = Stdin::PipePieces,
+     .script = {{kAskR, "1\n1\n"}, {kPause, ""}, {"", "echo hi\n", kGap}},
+     .files = {kRecorder}, .env = {kRecorderAsComspec}, .expected_out = kRun,
+     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}, .stdin_nonblocking = true},
+    {.name = "nonblocking stdin: a reply sent late",
+     .targets = kWindows, .in = Stdin::PipePieces,
+     .script = {{kAskR, "1\n1\n"}, {kPause, ""}, {"", "echo hi\n", kGap}},
+     .env = {kRecorderAsWindowsComspec}, .expected_out = kRun,
+     .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}, .stdin_nonblocking = true},
+
     // --- The pause with redirected input -----------------------------------------------
     {.name = "pause: input ends right after the two values",
      .input = "1\n1\n", .expected_out = kRun,
@@ -403,6 +486,59 @@ const std::vector<Case> kCases = {
      .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, k126 + "\r"}},
      .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
      .expected_out = kRun, .checks = {{"argv", "[{dir}/rec]\n[-c]\n[" + k126 + "]\n"}}},
+
+    // A POSIX terminal in any mode gives whole lines ending in one CR LF (issue 9): Ctrl-D
+    // in mid-line hands over a piece of the line, which waits for the rest.
+    {.name = "console: Ctrl-D in the middle of a value, then the rest",
+     .targets = kNative, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "1\x04"}, {"", "5\r", kGap}, {kAskZ + "\r\n", "2\r"},
+                {kPause, "\r"}},
+     .out = Stdout::Terminal, .expected_out = run_printing("   1.916082E-10")},
+    {.name = "console: Ctrl-D in the middle of a reply, then the rest",
+     .targets = kNative, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "echo abc\x04"},
+                {"", "def\r", kGap}},
+     .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
+     .expected_out = kRun, .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo abcdef]\n"}}},
+    {.name = "console: Ctrl-D after a partial value, then Ctrl-D again",
+     .targets = kNative, .in = Stdin::Terminal, .script = {{kAskR + "\r\n", "1\x04\x04"}},
+     .out = Stdout::Terminal, .expected_out = kUpToZ + "\r\n\r\n", .expected_err = kEndOfFile,
+     .status = 1},
+    {.name = "console: Ctrl-D after a partial reply, then Ctrl-D again",
+     .targets = kNative, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "echo abcdef\x04\x04"}},
+     .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
+     .expected_out = kRun, .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo abcdef]\n"}}},
+    // With the CR-to-LF mapping off, Enter is typed as CR LF; the line keeps its one CR.
+    {.name = "console: no CR-to-LF, lines typed with CR LF, Enter alone at the pause",
+     .targets = kNative, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "1\r\n"}, {kAskZ + "\r\n", "1\r\n"}, {kPause, "\r\n"}},
+     .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
+     .expected_out = kRun, .checks = {{"argv", std::nullopt}},
+     .terminal_mode = TerminalMode::NoCrToLf},
+    {.name = "console: no CR-to-LF, a line of 130 characters is accepted",
+     .targets = kNative, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", k130 + "\r\n"}, {kAskZ + "\r\n", "1\r\n"}, {kPause, "\r\n"}},
+     .out = Stdout::Terminal, .expected_out = kRun, .terminal_mode = TerminalMode::NoCrToLf},
+    {.name = "console: no CR-to-LF, Ctrl-Z CR LF ends the input",
+     .targets = kNative, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "1\r\n"}, {kAskZ + "\r\n", "\x16\x1a\r\n"}},
+     .out = Stdout::Terminal, .expected_out = kUpToZ + "\r\n\r\n", .expected_err = kEndOfFile,
+     .status = 1, .terminal_mode = TerminalMode::NoCrToLf},
+    // Without line editing every key comes on its own; the layer makes the lines.
+    {.name = "console: non-canonical mode, a key at a time",
+     .targets = kNative, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "1"}, {"", "2", 20}, {"", "\r", 20}, {kAskZ + "\r\n", "3"},
+                {"", "4", 20}, {"", "\r", 20}, {kPause, "\r"}},
+     .out = Stdout::Terminal, .expected_out = run_printing("   4.071674E-09"),
+     .terminal_mode = TerminalMode::NonCanonical},
+    {.name = "console: raw mode, Enter as CR, a key at a time",
+     .targets = kNative, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "1"}, {"", "2", 20}, {"", "\r", 20}, {kAskZ + "\r\n", "3"},
+                {"", "4", 20}, {"", "\r", 20}, {kPause, "e"}, {"", "cho hi\r", 20}},
+     .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
+     .expected_out = run_printing("   4.071674E-09"),
+     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}, .terminal_mode = TerminalMode::Raw},
 
     // --- At wine's console (stdin and stdout on a terminal, one shared unit) ------------
     {.name = "console: a whole run",

@@ -92,8 +92,24 @@ std::string read_file(const std::string& path) {
 }
 
 // The terminal shows the program's own bytes: no echo of what is typed and no output
-// processing (a LF stays a LF). The line discipline stays canonical, with CR typed as LF.
-bool open_terminal(Plumbing& p) {
+// processing (a LF stays a LF). The line discipline is the row's.
+void set_line_discipline(termios& modes, TerminalMode mode) {
+  modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK | ECHONL);
+  modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  modes.c_iflag |= ICRNL;
+  switch (mode) {
+    case TerminalMode::Canonical: break;
+    case TerminalMode::NoCrToLf: modes.c_iflag &= ~static_cast<tcflag_t>(ICRNL); break;
+    case TerminalMode::NonCanonical:
+      modes.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+      modes.c_cc[VMIN] = 1;
+      modes.c_cc[VTIME] = 0;
+      break;
+    case TerminalMode::Raw: ::cfmakeraw(&modes); break;
+  }
+}
+
+bool open_terminal(Plumbing& p, TerminalMode mode) {
   p.master.reset(::posix_openpt(O_RDWR | O_NOCTTY));
   if (!p.master.open() || ::grantpt(p.master.get()) != 0 || ::unlockpt(p.master.get()) != 0) {
     return false;
@@ -104,9 +120,7 @@ bool open_terminal(Plumbing& p) {
   p.slave.reset(::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC));
   termios modes{};
   if (!p.slave.open() || ::tcgetattr(p.slave.get(), &modes) != 0) return false;
-  modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK | ECHONL);
-  modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-  modes.c_iflag |= ICRNL;
+  set_line_discipline(modes, mode);
   // The size of a console window: a Windows console wraps what it echoes at its width.
   const winsize size{.ws_row = 25, .ws_col = 80, .ws_xpixel = 0, .ws_ypixel = 0};
   return ::tcsetattr(p.slave.get(), TCSANOW, &modes) == 0 &&
@@ -124,7 +138,7 @@ Descriptor duplicate(const Descriptor& fd) {
 Plumbing plumb(const Case& row, const std::string& dir) {
   Plumbing p;
   const bool terminal = row.in == Stdin::Terminal || row.out == Stdout::Terminal;
-  if (terminal && !open_terminal(p)) p.problem = "no pseudo-terminal";
+  if (terminal && !open_terminal(p, row.terminal_mode)) p.problem = "no pseudo-terminal";
 
   switch (row.in) {
     case Stdin::File:
@@ -133,11 +147,14 @@ Plumbing plumb(const Case& row, const std::string& dir) {
       break;
     case Stdin::Pipe:
     case Stdin::PipeTrickle:
-    case Stdin::PipeOpen: {
+    case Stdin::PipeOpen:
+    case Stdin::PipePieces: {
       Pipe pipe = make_pipe();
       p.child_in = std::move(pipe.read);
       p.feed = std::move(pipe.write);
       ::fcntl(p.feed.get(), F_SETFL, O_NONBLOCK);
+      // The flag belongs to the pipe's reading end, which the program shares.
+      if (row.stdin_nonblocking) ::fcntl(p.child_in.get(), F_SETFL, O_NONBLOCK);
       break;
     }
     case Stdin::DevNull: p.child_in = open_at("/dev/null", O_RDONLY); break;
@@ -259,14 +276,14 @@ bool drain(Descriptor& fd, std::string& into) {
 }
 
 // Feeds stdin's pipe: everything at once, or one byte per gap. Closes it when done, unless
-// the row keeps it open.
+// the row keeps it open or writes it in pieces.
 struct Feeder {
   Stdin mode;
   std::string rest;
   Clock::time_point next = Clock::now();
 
   void step(Descriptor& feed) {
-    if (!feed.open()) return;
+    if (!feed.open() || mode == Stdin::PipePieces) return;
     if (!rest.empty() && (mode != Stdin::PipeTrickle || Clock::now() >= next)) {
       const std::size_t size = mode == Stdin::PipeTrickle ? 1 : rest.size();
       const ssize_t n = ::write(feed.get(), rest.data(), size);
@@ -286,24 +303,30 @@ bool in_raw_mode(const Descriptor& master) {
   return ::tcgetattr(master.get(), &modes) == 0 && (modes.c_lflag & ICANON) == 0;
 }
 
-// Types the dialogue's steps on the terminal as their expected bytes appear on stdout.
+// Types the dialogue's steps on the terminal, or writes them into stdin's pipe, as their
+// expected bytes appear on stdout and their pauses pass. A pipe is closed after the last.
 struct Typist {
   const std::vector<Step>& steps;
   bool windows;  // wine's console: cursor escapes on stdout, a raw terminal for typing
+  bool into_pipe;
   std::size_t next = 0;
   std::size_t seen = 0;  // stdout up to here has been matched by earlier steps
+  Clock::time_point last = Clock::now();
 
-  void step(const std::string& out_so_far, Descriptor& master) {
-    if (windows && !in_raw_mode(master)) return;
+  void step(const std::string& out_so_far, Descriptor& target) {
+    if (windows && !into_pipe && !in_raw_mode(target)) return;
     const std::string out = windows ? without_console_escapes(out_so_far) : out_so_far;
     while (next < steps.size()) {
       const std::size_t at = out.find(steps[next].expect, seen);
       if (at == std::string::npos) return;
+      if (Clock::now() < last + std::chrono::milliseconds(steps[next].pause_ms)) return;
       seen = at + steps[next].expect.size();
       const std::string& text = steps[next].type;
-      if (master.open() && ::write(master.get(), text.data(), text.size()) < 0) master.reset();
+      if (target.open() && ::write(target.get(), text.data(), text.size()) < 0) target.reset();
+      last = Clock::now();
       ++next;
     }
+    if (into_pipe) target.reset();
   }
 };
 
@@ -341,7 +364,8 @@ Outcome launch(const Case& row, const std::vector<std::string>& command, Target 
 
   const bool windows = target != Target::Native;
   Feeder feeder{row.in, row.input};
-  Typist typist{row.script, windows};
+  const bool pieces = row.in == Stdin::PipePieces;
+  Typist typist{row.script, windows, pieces};
   std::string terminal_out;
   const Clock::time_point deadline = Clock::now() + kTimeLimit;
   std::optional<Clock::time_point> ended;
@@ -354,7 +378,7 @@ Outcome launch(const Case& row, const std::vector<std::string>& command, Target 
       typist.step(row.out == Stdout::Terminal ? terminal_out
                   : row.out == Stdout::Pipe   ? outcome.out
                                               : read_file(p.out_file),
-                  p.master);
+                  pieces ? p.feed : p.master);
     }
 
     pollfd fds[3];

@@ -176,10 +176,10 @@ TEST(ValueScanner, LinesAndSeparators) {
       {"a last line without LF", redirected, {"1.5\n3"}, sequence, {one_and_half, 3}, 0, ""},
       {"only a last line without LF", redirected, {"1.5"}, sequence, {one_and_half, kept}, 6501,
        ""},
-      // A read that ends short of a line end gets an LF as a last line does.
+      // A pipe read that stops inside a line is only part of it (issue 9: it was taken for
+      // a last line, 12 and 3).
       {"a pipe read that stops inside a line", redirected, {"12", "3\n4\n"}, sequence,
-       {0x41400000, 3},
-       0, "4\n"},
+       {0x42F60000, 4}, 0, ""},
       {"a statement without items consumes a line", console, {"1\r\n", "2\r\n"}, {"", "i"},
        {2}, 0, ""},
       {"a statement without items, from a file", redirected, {"1\n2\n"}, {"", "i"}, {2}, 0, ""},

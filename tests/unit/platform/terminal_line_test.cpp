@@ -1,0 +1,115 @@
+#include "platform/terminal_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// In a script of terminal reads: the end-of-file key at the start of a line (a read of no
+// bytes), and a read that fails. In the results: the end of the input, and a failed read.
+const std::string end = "<end>";
+const std::string failed = "<failed>";
+
+enum Mode { canonical, non_canonical };
+
+// Serves each scripted read once, at most as many bytes as asked for; after the script, a
+// failed read, so that a row that reads too far shows it.
+class ScriptedTerminal final : public TerminalSource {
+ public:
+  ScriptedTerminal(Mode mode, std::vector<std::string> reads)
+      : mode_(mode), reads_(std::move(reads)) {}
+
+  ReadResult read(char* buffer, int size) override {
+    if (next_ == reads_.size() || reads_[next_] == failed) return {0, true};
+    std::string& bytes = reads_[next_];
+    if (bytes == end) {
+      ++next_;
+      return {0, false};
+    }
+    const int n = std::min(size, int(bytes.size()));
+    std::memcpy(buffer, bytes.data(), std::size_t(n));
+    bytes.erase(0, std::size_t(n));
+    if (bytes.empty()) ++next_;
+    return {n, false};
+  }
+  bool canonical() override { return mode_ == Mode::canonical; }
+  int end_of_file_key() override { return 4; }
+
+ private:
+  Mode mode_;
+  std::vector<std::string> reads_;
+  std::size_t next_ = 0;
+};
+
+struct Row {
+  const char* name;
+  Mode mode;
+  std::vector<std::string> reads;      // what the terminal delivers, read by read
+  std::vector<std::string> presented;  // what the program gets, read by read
+  int size = 132;                      // the program's reads ask for this much
+};
+
+std::string repeated(int n, char c) { return std::string(std::size_t(n), c); }
+
+TEST(TerminalLines, PresentWholeLinesEndingInOneCrLf) {
+  const std::string x130 = repeated(130, 'x');
+  // clang-format off
+  const Row rows[] = {
+      {"a typed line",                 canonical,     {"12\n"},             {"12\r\n"}},
+      {"an empty line",                canonical,     {"\n"},               {"\r\n"}},
+      {"the end at the start",         canonical,     {end},                {end}},
+      // The end-of-file key in mid-line hands over what is typed so far.
+      {"the end key in mid-line",      canonical,     {"1", "5\n"},         {"15\r\n"}},
+      {"the end key twice",            canonical,     {"1", end},           {"1\r\n", end}},
+      {"the end key, then more",       canonical,     {"ec", "ho\n", end},  {"echo\r\n", end}},
+      // With the CR-to-LF mapping off, a line typed as CR LF already ends as a console's.
+      {"a line ending in CR LF",       canonical,     {"12\r\n"},           {"12\r\n"}},
+      {"CR LF alone",                  canonical,     {"\r\n"},             {"\r\n"}},
+      {"a CR in mid-line is a character", canonical,  {"1\r2\n"},           {"1\r2\r\n"}},
+      {"Ctrl-Z CR LF",                 canonical,     {"\x1a\r\n"},         {"\x1a\r\n"}},
+      {"a key a read",                 non_canonical, {"1", "2", "\n", "3", "\n"},
+                                                                            {"12\r\n", "3\r\n"}},
+      {"CR as Enter",                  non_canonical, {"12\r34\r"},         {"12\r\n", "34\r\n"}},
+      {"CR LF as one Enter",           non_canonical, {"12\r\n34\r"},       {"12\r\n", "34\r\n"}},
+      {"a CR at a read's end, then LF",non_canonical, {"12\r", "\n", "3\r"},
+                                                                            {"12\r\n", "\r\n", "3\r\n"}},
+      {"the end key at the start",     non_canonical, {"\x04"},             {end}},
+      {"the end key in mid-line",      non_canonical, {"1\x04", "5\r"},     {"15\r\n"}},
+      {"the terminal's own end",       non_canonical, {"1", end},           {"1\r\n", end}},
+      {"a failed read",                canonical,     {failed},             {failed}},
+      {"a failed read in mid-line",    canonical,     {"1", failed},        {failed}},
+      // 130 characters fill the 132 bytes with their CR LF; a longer line gives 132 bytes
+      // without LF, and what is beyond them is read and dropped.
+      {"130 characters",               canonical,     {x130 + "\n"},        {x130 + "\r\n"}},
+      {"131 characters",               canonical,     {x130 + "y\n", "2\n"},
+                                                                    {x130 + "y\r", "2\r\n"}},
+      {"300 characters",               canonical,     {x130 + "yz" + repeated(168, 'w') + "\n",
+                                                       "2\n"},      {x130 + "yz", "2\r\n"}},
+      {"300 characters, no CR LF kept",non_canonical, {repeated(299, 'x') + "\r\n" + "2\n"},
+                                                                    {repeated(132, 'x'), "2\r\n"}},
+      // A read that asks for less gets the rest of the line with the next reads.
+      {"a short read",                 canonical,     {"123456\n"},         {"1234", "56\r\n"}, 4},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    ScriptedTerminal terminal(row.mode, row.reads);
+    TerminalLines lines;
+    std::vector<std::string> presented;
+    while (presented.size() < row.presented.size()) {
+      char buffer[256];
+      const ReadResult r = lines.read(terminal, buffer, row.size);
+      presented.push_back(r.failed       ? failed
+                          : r.count == 0 ? end
+                                         : std::string(buffer, std::size_t(r.count)));
+    }
+    EXPECT_EQ(presented, row.presented) << row.name;
+  }
+}
+
+}  // namespace
+}  // namespace platform
