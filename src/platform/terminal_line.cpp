@@ -26,59 +26,67 @@ bool TerminalLines::next_byte(TerminalSource& terminal, char& c, ReadResult& res
   return true;
 }
 
+TerminalLines::Key TerminalLines::key(char c, bool canonical, int end_of_file_key) {
+  if (c == '\n') return Key::LineFeed;
+  // In canonical mode the terminal has edited the line and ends it with LF; a CR in it is
+  // an ordinary character, as it is at a console. Otherwise every key comes as it is
+  // typed, and Enter is LF or, with the CR-to-LF mapping off, CR.
+  if (canonical) return Key::Character;
+  if (c == '\r') {
+    // A CR LF typed as the line end is one line end.
+    if (delivered_start_ < delivered_end_ && delivered_[delivered_start_] == '\n') {
+      ++delivered_start_;
+    }
+    return Key::Enter;
+  }
+  return c == end_of_file_key ? Key::EndOfFile : Key::Character;
+}
+
 ReadResult TerminalLines::assemble(TerminalSource& terminal) {
   if (input_ended_) {
     input_ended_ = false;
     return {0, false};
   }
-  // In canonical mode the terminal has edited the line and ends it with LF; a CR in it is
-  // an ordinary character, as it is at a console. Otherwise every key comes as it is typed,
-  // and Enter is LF or, with the CR-to-LF mapping off, CR.
   const bool canonical = terminal.canonical();
   const int end_of_file_key = canonical ? -1 : terminal.end_of_file_key();
-  int length = 0;
-  bool too_long = false;
-  bool line_feed = false;
+  length_ = 0;
+  too_long_ = false;
   for (;;) {
     char c;
     ReadResult result;
     if (!next_byte(terminal, c, result)) {
-      if (result.failed) return result;
-      if (length == 0 && !too_long) return {0, false};
+      if (result.failed || nothing_typed()) return result;
       // The end of the input after a partial line (the end-of-file key in mid-line and
       // once more): the line is handed out, and then the end.
       input_ended_ = true;
-      break;
+      return hand_out(false);
     }
-    if (c == '\n') {
-      line_feed = true;
-      break;
-    }
-    if (!canonical && c == '\r') {
-      // A CR LF typed as the line end is one line end.
-      if (delivered_start_ < delivered_end_ && delivered_[delivered_start_] == '\n') {
-        ++delivered_start_;
-      }
-      break;
-    }
-    if (!canonical && c == end_of_file_key) {
+    switch (key(c, canonical, end_of_file_key)) {
+      case Key::LineFeed: return hand_out(true);
+      case Key::Enter: return hand_out(false);
       // At the start of a line the end of the input; in mid-line the line waits for the
       // rest, as a canonical terminal does.
-      if (length == 0 && !too_long) return {0, false};
-      continue;
-    }
-    if (length < line_size) {
-      line_[length++] = c;
-    } else {
-      too_long = true;
+      case Key::EndOfFile:
+        if (nothing_typed()) return {0, false};
+        break;
+      case Key::Character:
+        if (length_ < line_size) {
+          line_[length_++] = c;
+        } else {
+          too_long_ = true;
+        }
+        break;
     }
   }
+}
+
+ReadResult TerminalLines::hand_out(bool ended_by_line_feed) {
   // A line that arrives ending in CR LF keeps its one CR.
-  if (line_feed && !too_long && length > 0 && line_[length - 1] == '\r') --length;
-  line_[length] = '\r';
-  line_[length + 1] = '\n';
+  if (ended_by_line_feed && !too_long_ && length_ > 0 && line_[length_ - 1] == '\r') --length_;
+  line_[length_] = '\r';
+  line_[length_ + 1] = '\n';
   line_start_ = 0;
-  line_end_ = too_long || length + 2 > line_size ? line_size : length + 2;
+  line_end_ = too_long_ || length_ + 2 > line_size ? line_size : length_ + 2;
   return {line_end_, false};
 }
 

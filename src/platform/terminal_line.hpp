@@ -35,7 +35,14 @@ class TerminalLines {
  private:
   static constexpr int line_size = 132;
 
+  // What a byte that the terminal delivered does to the line.
+  enum class Key { Character, LineFeed, Enter, EndOfFile };
+
   ReadResult assemble(TerminalSource& terminal);
+  Key key(char c, bool canonical, int end_of_file_key);
+  bool nothing_typed() const { return length_ == 0 && !too_long_; }
+  // The line assembled so far, with its CR LF, becomes the current line.
+  ReadResult hand_out(bool ended_by_line_feed);
   // The next byte the terminal delivered, reading when none is left; false at the end of
   // the input or after a failed read, which `result` then tells.
   bool next_byte(TerminalSource& terminal, char& c, ReadResult& result);
@@ -43,6 +50,8 @@ class TerminalLines {
   char line_[line_size + 2] = {};  // room for the CR LF after 132 characters
   int line_start_ = 0;
   int line_end_ = 0;
+  int length_ = 0;            // characters kept of the line being assembled
+  bool too_long_ = false;     // it had more than the line holds
   char delivered_[256] = {};  // what a read of the terminal gave and the line has not taken
   int delivered_start_ = 0;
   int delivered_end_ = 0;
