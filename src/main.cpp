@@ -1,3 +1,4 @@
+#include "app/calculator.hpp"
 #include "process/process.hpp"
 
-int main() { coulomb::process_entry(); }
+int main() { coulomb::process_entry(coulomb::calculator_sequence); }

@@ -6,7 +6,7 @@
 #include "app/potential.hpp"
 #include "console/input_statement.hpp"
 #include "console/output_statement.hpp"
-#include "platform/platform.hpp"
+#include "errors/fp_traps.hpp"
 #include "process/process.hpp"
 
 namespace coulomb {
@@ -56,7 +56,7 @@ int calculator_sequence() {
   const float v = coulomb_potential(r, z);
   // An x87 exception waits for the next floating-point instruction; it must stop the
   // program before the result line.
-  platform::deliver_pending_fp_traps();
+  deliver_pending_floating_point_traps();
 
   begin_output_statement();
   output_text_item("The Columb potential is ");

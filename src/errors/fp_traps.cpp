@@ -29,4 +29,6 @@ void on_floating_point_trap(FpTrapKind kind) {
 
 void set_floating_point_exception_policy() { platform::set_fp_traps(on_floating_point_trap); }
 
+void deliver_pending_floating_point_traps() { platform::deliver_pending_fp_traps(); }
+
 }  // namespace coulomb

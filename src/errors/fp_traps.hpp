@@ -14,4 +14,8 @@ using FpTrapKind = platform::FpTrapKind;
 // Unmasks the three trapping exceptions and routes their traps to on_floating_point_trap.
 void set_floating_point_exception_policy();
 
+// Reports a trapping exception that is flagged but has not reached the handler yet; returns
+// when none is pending.
+void deliver_pending_floating_point_traps();
+
 }  // namespace coulomb

@@ -1,4 +1,3 @@
-#include "app/calculator.hpp"
 #include "console/console_unit.hpp"
 #include "errors/fp_traps.hpp"
 #include "platform/platform.hpp"
@@ -6,20 +5,21 @@
 
 namespace coulomb {
 
-void process_entry() {
-  // The platform layer records the version value, classifies the standard descriptors and
-  // captures the command line and the environment.
+void process_entry(ProgramEntry program) {
+  // The platform layer records the version value and classifies the standard descriptors.
   platform::start_up();
   platform::set_fp_precision();
+  // A flag left by the code that ran before the program would trap at the first
+  // floating-point instruction once its exception is unmasked, and would be reported after
+  // the computation where the processor cannot trap.
   platform::clear_fp_flags();
 
   create_console_units(platform::is_character_device(platform::standard_input),
                        platform::is_character_device(platform::standard_output));
   set_floating_point_exception_policy();
-  platform::clear_fp_flags();
   platform::add_exit_routine(end_of_run_handling);
 
-  platform::normal_exit(calculator_sequence());
+  platform::normal_exit(program());
 }
 
 }  // namespace coulomb
