@@ -71,6 +71,8 @@ ExtendedParts multiply(ExtendedParts a, ExtendedParts b) {
   int shift = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(low);
   if (shift >= exponent) return zero_parts(negative);
   exponent -= shift;
+  // T has 96 bits, so the shift is at most 95: a whole word at a time while it is 32 or
+  // more (twice when the upper 64 bits were zero), then the rest.
   if (shift >= 32) {
     high = high << 32 | low;
     low = 0;

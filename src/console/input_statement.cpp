@@ -43,16 +43,14 @@ void check(int error) {
 
 void begin_input_statement() { statement_set_up = false; }
 
-int input_real4_item(float* item) {
+void input_real4_item(float* item) {
   InputStream in = statement_stream();
   check(scanner().scan_real4(in, *item));
-  return 0;
 }
 
-int input_int4_item(std::int32_t* item) {
+void input_int4_item(std::int32_t* item) {
   InputStream in = statement_stream();
   check(scanner().scan_int4(in, *item));
-  return 0;
 }
 
 void end_input_statement() {

@@ -8,9 +8,9 @@
 namespace coulomb {
 
 void begin_input_statement();
-// The result is a status the sequence does not use: 0 when the item was handled.
-int input_real4_item(float* item);
-int input_int4_item(std::int32_t* item);
+// Each returns once the item holds its value (or keeps it, for a null value).
+void input_real4_item(float* item);
+void input_int4_item(std::int32_t* item);
 void end_input_statement();
 
 }  // namespace coulomb

@@ -18,7 +18,7 @@ struct OutputItem {
   std::string text;
 };
 
-// Kept from statement to statement, so that their storage is reused.
+// The items of the statement running; each text item holds a copy of its text.
 std::vector<OutputItem> items;
 
 constexpr std::string_view line_end = "\r\n";

@@ -24,8 +24,8 @@ void set_current_statement(StatementKind kind, const char* unit_name);
 [[noreturn]] void write_error_report(int number, std::string_view text, StatementKind kind);
 
 // The pieces of a report in the order they are written: "\r\n", "run-time error ", the
-// letter and number, the label, then for Write and Read the unit name and ")\r\n- ",
-// the text and "\r\n". Unused trailing pieces are empty.
+// letter and number, the label, the unit name and ")\r\n- ", the text and "\r\n". The
+// unit name and the piece after it are empty for Math and General, which name no unit.
 struct ReportPieces {
   char number[6];  // the letter and four digits, "F6501"
   std::array<std::string_view, 8> pieces;

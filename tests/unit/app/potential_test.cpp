@@ -31,6 +31,11 @@ class PotentialTest : public ::testing::Test {
   std::fenv_t saved_;
 };
 
+// The compiler rounds a decimal literal to the nearest single, independently of the
+// program's own conversion: the bit patterns are the constants' decimal texts.
+static_assert(elementary_charge == 1.6E-19f);
+static_assert(four_pi_epsilon_0 == 1.1133831E-10f);
+
 struct Row {
   std::uint32_t r;  // the distance as read, bit pattern
   std::int32_t z;
