@@ -53,4 +53,16 @@ void RecordLayout::finish() {
   end_record();
 }
 
+void lay_out(std::span<const OutputItem> items, RecordSink& sink) {
+  RecordLayout layout(sink);
+  for (const OutputItem& item : items) {
+    if (item.is_real) {
+      layout.put_real(item.value);
+    } else {
+      layout.put_text(item.text);
+    }
+  }
+  layout.finish();
+}
+
 }  // namespace coulomb

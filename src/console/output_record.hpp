@@ -2,6 +2,8 @@
 // characters: the carriage-control blank, which is never printed, and 79 columns.
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace coulomb {
@@ -40,5 +42,15 @@ class RecordLayout {
   int columns_left_ = record_size - 1;
   bool after_real_ = false;
 };
+
+// One item of an output statement, a copy of what was passed.
+struct OutputItem {
+  bool is_real;
+  float value;
+  std::string text;
+};
+
+// Lays the items out in their order and writes the last record.
+void lay_out(std::span<const OutputItem> items, RecordSink& sink);
 
 }  // namespace coulomb

@@ -1,6 +1,5 @@
 #include "console/output_statement.hpp"
 
-#include <string>
 #include <vector>
 
 #include "console/console_unit.hpp"
@@ -11,12 +10,6 @@
 namespace coulomb {
 
 namespace {
-
-struct OutputItem {
-  bool is_real;
-  float value;
-  std::string text;
-};
 
 // The items of the statement running; each text item holds a copy of its text.
 std::vector<OutputItem> items;
@@ -58,15 +51,7 @@ void end_output_statement() {
   ConsoleUnit& unit = output_unit();
   set_current_statement(StatementKind::Write, unit.name);
   ConsoleRecordSink sink(unit);
-  RecordLayout layout(sink);
-  for (const OutputItem& item : items) {
-    if (item.is_real) {
-      layout.put_real(item.value);
-    } else {
-      layout.put_text(item.text);
-    }
-  }
-  layout.finish();
+  lay_out(items, sink);
   items.clear();
 }
 

@@ -8,11 +8,7 @@
 namespace coulomb {
 namespace {
 
-struct Item {
-  bool is_real;
-  float value;
-  std::string text;
-};
+using Item = OutputItem;
 Item text(std::string s) { return {false, 0, std::move(s)}; }
 Item real(float v) { return {true, v, {}}; }
 
@@ -22,17 +18,9 @@ class RecordCollector final : public RecordSink {
   std::vector<std::string> records;
 };
 
-std::vector<std::string> lay_out(const std::vector<Item>& items) {
+std::vector<std::string> records_of(const std::vector<Item>& items) {
   RecordCollector sink;
-  RecordLayout layout(sink);
-  for (const Item& item : items) {
-    if (item.is_real) {
-      layout.put_real(item.value);
-    } else {
-      layout.put_text(item.text);
-    }
-  }
-  layout.finish();
+  lay_out(items, sink);
   return sink.records;
 }
 
@@ -81,7 +69,7 @@ TEST(RecordLayout, Statements) {
        {real(1.0f), real(1.0f), real(1.0f), real(1.0f), real(-9999999.0f)},
        {"        1.000000        1.000000        1.000000        1.000000", "  -9999999.000000"}},
   };
-  for (const Row& row : rows) EXPECT_EQ(lay_out(row.items), row.records) << row.name;
+  for (const Row& row : rows) EXPECT_EQ(records_of(row.items), row.records) << row.name;
 }
 
 }  // namespace
