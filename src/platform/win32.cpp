@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/exception_codes.hpp"
 #include "platform/fp_flags.hpp"
 #include "platform/platform.hpp"
 #include "platform/x86_fpu.hpp"
@@ -36,37 +37,14 @@ StandardDescriptor classify(DWORD which) {
 
 // --- Floating-point traps -------------------------------------------------------------
 
-#if defined(__x86_64__)
-// The kind of an SSE trap from the exception flags of the MXCSR saved at the trap, in
-// the order invalid, zero divide, overflow.
-bool trap_kind_from_mxcsr(DWORD mxcsr, FpTrapKind& kind) {
-  constexpr DWORD invalid = 1u << 0, zero_divide = 1u << 2, overflow = 1u << 3;
-  if (mxcsr & invalid) {
-    kind = FpTrapKind::Invalid;
-  } else if (mxcsr & zero_divide) {
-    kind = FpTrapKind::ZeroDivide;
-  } else if (mxcsr & overflow) {
-    kind = FpTrapKind::Overflow;
-  } else {
-    return false;
-  }
-  return true;
-}
-#endif
-
 bool trap_kind(const EXCEPTION_POINTERS& exception, FpTrapKind& kind) {
-  switch (exception.ExceptionRecord->ExceptionCode) {
-    case EXCEPTION_FLT_INVALID_OPERATION: kind = FpTrapKind::Invalid; return true;
-    case EXCEPTION_FLT_DIVIDE_BY_ZERO: kind = FpTrapKind::ZeroDivide; return true;
-    case EXCEPTION_FLT_OVERFLOW: kind = FpTrapKind::Overflow; return true;
 #if defined(__x86_64__)
-    // The 64-bit build computes with SSE, and wine may report an SSE trap as one of these.
-    case STATUS_FLOAT_MULTIPLE_TRAPS:
-    case STATUS_FLOAT_MULTIPLE_FAULTS:
-      return trap_kind_from_mxcsr(exception.ContextRecord->MxCsr, kind);
+  // The 64-bit build computes with SSE: a trap may need the MXCSR saved with it.
+  const DWORD mxcsr = exception.ContextRecord->MxCsr;
+#else
+  const DWORD mxcsr = 0;  // the 32-bit build computes on the x87 unit, without SSE
 #endif
-    default: return false;
-  }
+  return trap_kind_of_exception(exception.ExceptionRecord->ExceptionCode, mxcsr, kind);
 }
 
 // A vectored handler sees the exception first, before any frame-based handler, and does
