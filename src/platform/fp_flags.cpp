@@ -8,28 +8,25 @@ namespace platform {
 
 FpTrapHandler trap_handler = nullptr;
 
-namespace {
-
-struct FlaggedTrap {
-  int flag;
-  FpTrapKind kind;
-};
-constexpr FlaggedTrap flagged_traps[] = {{FE_INVALID, FpTrapKind::Invalid},
-                                         {FE_DIVBYZERO, FpTrapKind::ZeroDivide},
-                                         {FE_OVERFLOW, FpTrapKind::Overflow}};
-
-}  // namespace
-
 void clear_fp_flags() { std::feclearexcept(FE_ALL_EXCEPT); }
 
-bool flagged_fp_trap(FpTrapKind& kind) {
-  for (const FlaggedTrap& t : flagged_traps) {
-    if (std::fetestexcept(t.flag) != 0) {
-      kind = t.kind;
-      return true;
-    }
+bool first_flagged_trap(bool invalid, bool zero_divide, bool overflow, FpTrapKind& kind) {
+  if (invalid) {
+    kind = FpTrapKind::Invalid;
+  } else if (zero_divide) {
+    kind = FpTrapKind::ZeroDivide;
+  } else if (overflow) {
+    kind = FpTrapKind::Overflow;
+  } else {
+    return false;
   }
-  return false;
+  return true;
+}
+
+bool flagged_fp_trap(FpTrapKind& kind) {
+  return first_flagged_trap(std::fetestexcept(FE_INVALID) != 0,
+                            std::fetestexcept(FE_DIVBYZERO) != 0,
+                            std::fetestexcept(FE_OVERFLOW) != 0, kind);
 }
 
 void deliver_pending_fp_traps() {
