@@ -4,6 +4,8 @@
 
 namespace platform {
 
+// The result and the errno in the order the write gives them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 WriteFailure write_failure(long result, int error, bool descriptor_open) {
   // A write that moves nothing and reports nothing would move nothing the next time either.
   if (result == 0) return {WriteStep::Stop, WriteCause::DeviceFull};

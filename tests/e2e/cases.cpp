@@ -112,9 +112,11 @@ const std::string kLongName(5000, 'x');
 Case ahead_of_real_sh(const std::string& what, const std::string& entry,
                       const std::string& planted) {
   return {.name = "hostile: PATH with " + what + " ahead of the real sh",
-          .targets = kNative, .input = "1\n1\necho hi\n",
+          .targets = kNative,
+          .input = "1\n1\necho hi\n",
           .files = {{planted, kPlanted, true}, {"real/sh", kRecorder.content, true}},
-          .env = {{"PATH", entry + ":{dir}/real"}}, .expected_out = kRun,
+          .env = {{"PATH", entry + ":{dir}/real"}},
+          .expected_out = kRun,
           .checks = {{"argv", kReal}, {"planted", std::nullopt}}};
 }
 
@@ -123,8 +125,10 @@ Case ahead_of_real_sh(const std::string& what, const std::string& entry,
 Case ahead_of_real_cmd(const std::string& what, const std::string& entry,
                        const std::string& planted) {
   return {.name = "hostile: PATH with " + what + " ahead of the real cmd.exe",
-          .targets = kWindows, .input = "1\n1\necho hi\n",
-          .files = {{planted, "planted\r\n"}}, .expected_out = kRun,
+          .targets = kWindows,
+          .input = "1\n1\necho hi\n",
+          .files = {{planted, "planted\r\n"}},
+          .expected_out = kRun,
           .checks = {{"argv.txt", "cmd.exe /c echo hi\r\n"}},
           .windows_env = {{"COMSPEC", std::nullopt}, {"PATH", entry + ";{interpreters}"}}};
 }
@@ -132,12 +136,13 @@ Case ahead_of_real_cmd(const std::string& what, const std::string& entry,
 // Writes the signals 1 to 31 that it started with blocked and ignored into {dir}/signals,
 // as hexadecimal masks. (The C library's posix_spawn leaves its own two internal signals, 32
 // and 33, ignored in the new program: that is the library's, not the program's doing.)
-const File kSignalRecorder{"signals.sh",
-                           "#!/bin/sh\n"
-                           "while read -r name mask; do\n"
-                           "  case $name in SigBlk:|SigIgn:) printf '%s %x\\n' $name $((0x$mask & 0x7fffffff));; esac\n"
-                           "done < /proc/self/status > {dir}/signals\n",
-                           true};
+const File kSignalRecorder{
+    "signals.sh",
+    "#!/bin/sh\n"
+    "while read -r name mask; do\n"
+    "  case $name in SigBlk:|SigIgn:) printf '%s %x\\n' $name $((0x$mask & 0x7fffffff));; esac\n"
+    "done < /proc/self/status > {dir}/signals\n",
+    true};
 const std::string kNoSignalState = "SigBlk: 0\nSigIgn: 0\n";
 
 // One row per line group, laid out by hand.

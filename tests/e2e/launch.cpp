@@ -91,7 +91,6 @@ struct Plumbing {
   Descriptor out_flags;
 };
 
-
 bool write_file(const std::string& path, const std::string& bytes) {
   std::ofstream file(path, std::ios::binary);
   file << bytes;
@@ -137,8 +136,7 @@ Descriptor duplicate(const Descriptor& fd) {
 // far behind leaves it.
 bool fill_nearly(Plumbing& p) {
   const int size = ::fcntl(p.child_out.get(), F_GETPIPE_SZ);
-  if (size <= static_cast<int>(kRoomLeft) ||
-      ::fcntl(p.child_out.get(), F_SETFL, O_NONBLOCK) != 0) {
+  if (size <= static_cast<int>(kRoomLeft) || ::fcntl(p.child_out.get(), F_SETFL, O_NONBLOCK) != 0) {
     return false;
   }
   const std::string filling(static_cast<std::size_t>(size) - kRoomLeft, 'f');
@@ -276,8 +274,8 @@ void apply_parent_state(const Case& row, const std::optional<User>& user) {
     const rlimit file_size{limit, limit};
     ::setrlimit(RLIMIT_FSIZE, &file_size);
   }
-  if (user && (::setgroups(0, nullptr) != 0 || ::setgid(user->gid) != 0 ||
-               ::setuid(user->uid) != 0)) {
+  if (user &&
+      (::setgroups(0, nullptr) != 0 || ::setgid(user->gid) != 0 || ::setuid(user->uid) != 0)) {
     static constexpr char message[] = "e2e_runner: cannot become the other user\n";
     [[maybe_unused]] auto ignored = ::write(2, message, sizeof message - 1);
     ::_exit(127);

@@ -136,6 +136,31 @@ Case expanded(Case row, const Placeholders& values) {
   return row;
 }
 
+// The other user gets everything the runner made, and the run bit of every executable.
+bool give_to(const User& user, const std::string& dir) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir, error)) {
+    if (::lchown(entry.path().c_str(), user.uid, user.gid) != 0) return false;
+    if (entry.is_symlink(error)) continue;
+    if (entry.is_directory(error) || ::access(entry.path().c_str(), X_OK) == 0) {
+      fs::permissions(entry.path(), fs::perms::others_exec | fs::perms::group_exec,
+                      fs::perm_options::add, error);
+    }
+  }
+  return ::chown(dir.c_str(), user.uid, user.gid) == 0;
+}
+
+bool make_unsearchable(const Case& row, const std::string& dir) {
+  std::error_code error;
+  for (const std::string& unsearchable : row.unsearchable) {
+    const fs::path path = fs::path(dir) / unsearchable;
+    fs::create_directories(path, error);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, error);
+    if (error) return false;
+  }
+  return true;
+}
+
 bool make_files(const Case& row, const std::string& dir) {
   std::error_code error;
   if (!row.cwd.empty()) fs::create_directories(dir + "/" + row.cwd, error);
@@ -151,24 +176,10 @@ bool make_files(const Case& row, const std::string& dir) {
     if (file.executable) fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, error);
     if (!fs::exists(path)) return false;
   }
-  // The other user needs everything the runner made, and the run bit of every executable.
   if (const std::optional<User> user = other_user(row)) {
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir, error)) {
-      if (::lchown(entry.path().c_str(), user->uid, user->gid) != 0) return false;
-      if (!entry.is_symlink() && (entry.is_directory() || (::access(entry.path().c_str(), X_OK) == 0))) {
-        fs::permissions(entry.path(), fs::perms::others_exec | fs::perms::group_exec,
-                        fs::perm_options::add, error);
-      }
-    }
-    if (::chown(dir.c_str(), user->uid, user->gid) != 0) return false;
+    if (!give_to(*user, dir)) return false;
   }
-  for (const std::string& unsearchable : row.unsearchable) {
-    const fs::path path = fs::path(dir) / unsearchable;
-    fs::create_directories(path, error);
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, error);
-    if (error) return false;
-  }
-  return true;
+  return make_unsearchable(row, dir);
 }
 
 // Lets the runner remove what it made unsearchable.
@@ -284,7 +295,9 @@ int run(const Options& options) {
                options.launcher.empty()) {
       report = "  the row needs the Windows launcher (--launcher)\n";
     } else {
-      report = differences(ready, launch(ready, command_for(ready, command, options), options.target, dir), dir, options.target);
+      report = differences(ready,
+                           launch(ready, command_for(ready, command, options), options.target, dir),
+                           dir, options.target);
     }
     make_searchable_again(ready, dir);
     std::error_code error;
