@@ -15,7 +15,8 @@ inline constexpr int standard_output = 1;
 inline constexpr int standard_error = 2;
 
 // Records the version value, classifies descriptors 0, 1 and 2, captures the environment
-// and makes a closed pipe an ordinary write failure. Runs once, before anything else.
+// and makes a closed pipe or a file-size limit an ordinary write failure. Runs once, before
+// anything else.
 void start_up();
 
 // The platform version value; bit 31 is set on the Windows 9x family (never elsewhere).
