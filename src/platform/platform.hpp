@@ -15,7 +15,8 @@ inline constexpr int standard_output = 1;
 inline constexpr int standard_error = 2;
 
 // Records the version value, classifies descriptors 0, 1 and 2, captures the environment
-// and makes a closed pipe an ordinary write failure. Runs once, before anything else.
+// and makes a closed pipe or a file-size limit an ordinary write failure. Runs once, before
+// anything else.
 void start_up();
 
 // The platform version value; bit 31 is set on the Windows 9x family (never elsewhere).
@@ -54,7 +55,8 @@ struct WriteResult {
   WriteCause cause;
 };
 
-// Writes all `size` bytes, untranslated, continuing short writes until done or an error.
+// Writes all `size` bytes, untranslated, continuing short writes until done or an error; a
+// descriptor that cannot take bytes yet (non-blocking) is waited for.
 WriteResult write(int descriptor, const char* bytes, int size);
 
 // --- Floating point -------------------------------------------------------------------
@@ -81,7 +83,7 @@ bool flagged_fp_trap(FpTrapKind& kind);
 enum class StartFailure { None, NotFound, AccessDenied, Other };
 
 struct StartResult {
-  int status;  // the program's exit code, or -1 when it did not start
+  int status;  // the program's exit code; -1 when it did not start or its status is gone
   StartFailure failure;
 };
 
@@ -90,6 +92,10 @@ extern const char* const command_switch;  // "/c" or "-c"
 extern const char path_list_separator;    // ';' or ':'
 extern const char directory_separator;    // '\\' or '/'
 const char* fallback_interpreter();       // "cmd.exe", "command.com" or "sh"
+
+// Whether `path` names the same place whatever the current directory: "/..." on POSIX; on
+// Windows a drive with a separator ("C:\...") or a leading separator ("\...", "\\server\...").
+bool is_absolute_path(const char* path);
 
 // Starts the program at `path` with the arguments `name`, `command_switch` and `command`
 // (on Windows the command line of the three joined by single blanks), sharing the

@@ -13,6 +13,7 @@
 #include "platform/fp_flags.hpp"
 #include "platform/platform.hpp"
 #include "platform/terminal_line.hpp"
+#include "platform/write_failure.hpp"
 
 #if defined(__i386__) || defined(__x86_64__)
 #include "platform/x86_fpu.hpp"
@@ -27,6 +28,11 @@ namespace platform {
 namespace {
 
 bool character_device[3];
+
+// The signals whose disposition the program changes: a closed pipe and a file-size limit
+// are write failures, not kills, and SIGFPE carries the floating-point traps. A command
+// gets them back at their defaults.
+constexpr int changed_signals[] = {SIGPIPE, SIGXFSZ, SIGFPE};
 
 bool classify(int descriptor) {
   struct stat st;
@@ -77,6 +83,14 @@ void on_sigfpe(int /*signal*/, siginfo_t* info, void* /*context*/) {
     case FPE_FLTINV: trap_handler(FpTrapKind::Invalid); break;
     case FPE_FLTDIV: trap_handler(FpTrapKind::ZeroDivide); break;
     case FPE_FLTOVF: trap_handler(FpTrapKind::Overflow); break;
+    // Sent by a process, not raised by an instruction: nothing faulted and nothing runs
+    // again, so the handler stays for the traps to come.
+    case SI_USER:
+    case SI_QUEUE:
+#ifdef SI_TKILL
+    case SI_TKILL:
+#endif
+      return;
     default: break;
   }
   // Not one of the three traps: the platform's own handling ends the process when the
@@ -88,8 +102,10 @@ void on_sigfpe(int /*signal*/, siginfo_t* info, void* /*context*/) {
 
 void start_up() {
   for (int d = 0; d < 3; ++d) character_device[d] = classify(d);
-  // A reader that has gone away makes a write fail; it does not end the program.
+  // A reader that has gone away, or a file-size limit, makes a write fail; neither ends the
+  // program.
   signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 std::uint32_t version() { return 0; }
@@ -121,6 +137,20 @@ ReadResult read(int descriptor, char* buffer, int size) {
   return read_waiting(descriptor, buffer, size);
 }
 
+namespace {
+
+// False when the descriptor cannot be waited for; the write that follows then fails for it.
+bool wait_writable(int descriptor) {
+  pollfd writable = {descriptor, POLLOUT, 0};
+  int n;
+  do {
+    n = poll(&writable, 1, -1);
+  } while (n < 0 && errno == EINTR);
+  return n > 0;
+}
+
+}  // namespace
+
 WriteResult write(int descriptor, const char* bytes, int size) {
   int done = 0;
   while (done < size) {
@@ -129,12 +159,14 @@ WriteResult write(int descriptor, const char* bytes, int size) {
       done += int(n);
       continue;
     }
-    if (n < 0 && errno == EINTR) continue;
-    if (n == 0 || errno == ENOSPC) return {done, WriteCause::DeviceFull};
-    if (errno == EACCES || errno == EPERM) return {done, WriteCause::AccessDenied};
-    // Windows reports a handle open for reading only as access denied.
-    if (errno == EBADF && fcntl(descriptor, F_GETFL) != -1) return {done, WriteCause::AccessDenied};
-    return {done, WriteCause::Other};
+    const int error = errno;
+    const WriteFailure failure = write_failure(long(n), error, fcntl(descriptor, F_GETFL) != -1);
+    if (failure.step == WriteStep::Stop) return {done, failure.cause};
+    // The descriptor's flags belong to whoever shares it: a non-blocking one is waited for,
+    // never switched to blocking.
+    if (failure.step == WriteStep::WaitWritable && !wait_writable(descriptor)) {
+      return {done, WriteCause::Other};
+    }
   }
   return {done, WriteCause::None};
 }
@@ -152,6 +184,11 @@ void set_fp_traps(FpTrapHandler handler) {
   action.sa_flags = SA_SIGINFO;
   sigemptyset(&action.sa_mask);
   sigaction(SIGFPE, &action, nullptr);
+  // A trap that arrives blocked ends the process at once; the parent may have blocked it.
+  sigset_t fpe;
+  sigemptyset(&fpe);
+  sigaddset(&fpe, SIGFPE);
+  sigprocmask(SIG_UNBLOCK, &fpe, nullptr);
 #if defined(__i386__) || defined(__x86_64__)
   x86::unmask_traps();
 #else
@@ -170,26 +207,41 @@ const char* fallback_interpreter() { return "sh"; }
 StartResult run_program(const char* path, const char* name, const char* command) {
   char* const argv[] = {const_cast<char*>(name), const_cast<char*>(command_switch),
                         const_cast<char*>(command), nullptr};
-  // The command runs as it would at a shell: a closed pipe ends it.
+  // The command starts as from a shell, whatever the program's parent left: no signal
+  // blocked, and the signals the program changed at their defaults (a closed pipe ends it).
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   sigset_t defaults;
   sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
+  for (int sig : changed_signals) sigaddset(&defaults, sig);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
   pid_t child;
   const int error = posix_spawn(&child, path, nullptr, &attributes, argv,
                                 const_cast<char* const*>(environment()));
   posix_spawnattr_destroy(&attributes);
-  if (error == ENOENT || error == ENOTDIR) return {-1, StartFailure::NotFound};
+  // A name that leads nowhere, through a symlink loop or past the length a path may have,
+  // is not found, as a shell's search sees it.
+  if (error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG) {
+    return {-1, StartFailure::NotFound};
+  }
   if (error == EACCES) return {-1, StartFailure::AccessDenied};
   if (error != 0) return {-1, StartFailure::Other};
   int status;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
+  pid_t waited;
+  do {
+    waited = waitpid(child, &status, 0);
+  } while (waited < 0 && errno == EINTR);
+  // A parent that ignores SIGCHLD leaves the command to be reaped by the system: the wait
+  // returns, failing with ECHILD, once it has ended, and its status is gone.
+  if (waited != child) return {-1, StartFailure::None};
   return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), StartFailure::None};
 }
+
+bool is_absolute_path(const char* path) { return path[0] == '/'; }
 
 void quick_exit(int status) { _exit(status); }
 

@@ -189,6 +189,11 @@ const char* fallback_interpreter() {
   return version_value & 0x80000000u ? "command.com" : "cmd.exe";
 }
 
+bool is_absolute_path(const char* path) {
+  const bool drive = ((path[0] | 0x20) >= 'a' && (path[0] | 0x20) <= 'z') && path[1] == ':';
+  return drive ? path[2] == '\\' || path[2] == '/' : path[0] == '\\' || path[0] == '/';
+}
+
 StartResult run_program(const char* path, const char* name, const char* command) {
   const ProgramFile file = program_file(path);
   if (file.name.empty()) return {-1, StartFailure::NotFound};

@@ -28,8 +28,10 @@ bool ends_directory(std::string_view dir) {
   return last == '/' || last == platform::directory_separator;
 }
 
-// The fallback interpreter is looked for in the PATH directories only, never in the
-// current directory, where anybody may have left a program of that name.
+// The fallback interpreter is looked for in the absolute PATH directories only, never in
+// the current directory, where anybody may have left a program of that name: a relative
+// entry (".", "bin") is the current directory in disguise. A directory that does not hold
+// it, or cannot be searched, passes the search on to the next, as a shell's search does.
 platform::StartResult run_fallback(const char* command) {
   const char* name = platform::fallback_interpreter();
   platform::StartResult result{-1, platform::StartFailure::NotFound};
@@ -44,12 +46,15 @@ platform::StartResult run_fallback(const char* command) {
       if (c != '"') dir += c;
     }
     rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-    if (dir.empty()) continue;
+    if (dir.empty() || !platform::is_absolute_path(dir.c_str())) continue;
     candidate = dir;
     if (!ends_directory(dir)) candidate += platform::directory_separator;
     candidate += name;
     result = platform::run_program(candidate.c_str(), name, command);
-    if (result.failure != platform::StartFailure::NotFound) break;
+    if (result.failure != platform::StartFailure::NotFound &&
+        result.failure != platform::StartFailure::AccessDenied) {
+      break;
+    }
   }
   return result;
 }

@@ -68,6 +68,11 @@ void pause(std::string_view message) {
   } else {
     read_redirected_reply(reply);
   }
+  // What is passed on ends at the first zero byte, so the trim and the test for an empty
+  // reply end there too.
+  if (const void* zero = std::memchr(reply.chars, '\0', size_t(reply.length))) {
+    reply.length = int(static_cast<const char*>(zero) - reply.chars);
+  }
   while (reply.length > 0 &&
          (reply.chars[reply.length - 1] == ' ' || reply.chars[reply.length - 1] == '\t')) {
     --reply.length;

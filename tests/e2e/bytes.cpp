@@ -26,6 +26,7 @@ std::string expand(std::string_view text, const Placeholders& values) {
   replace_all(result, "{windir}", windows_path(values.dir));
   replace_all(result, "{dir}", values.dir);
   replace_all(result, "{recorder}", values.recorder);
+  replace_all(result, "{interpreters}", values.interpreters);
   return result;
 }
 

@@ -11,10 +11,12 @@ std::string windows_path(std::string_view path);
 
 // What a row's placeholders stand for: "{dir}" is the case's directory and "{windir}" the
 // same for a Windows program; "{recorder}" is the Windows path of the command-line recorder
-// without its ".exe".
+// without its ".exe"; "{interpreters}" the Windows path of the directory that holds the
+// recorder as "cmd.exe".
 struct Placeholders {
   std::string dir;
   std::string recorder;
+  std::string interpreters;
 };
 std::string expand(std::string_view text, const Placeholders& values);
 

@@ -43,6 +43,10 @@ enum class Stdout {
   // Stdin's pipe is fed only after that, so the program is waiting for input meanwhile.
   PipeReaderQuits,
   Terminal,  // the slave side of the pseudo-terminal
+  // A non-blocking pipe with 400 bytes of room left: the runner fills it before the program
+  // starts and reads it only once the program has ended or kHoldOutput has passed. The
+  // filling is not part of stdout as the row expects it.
+  PipeNearlyFull,
 };
 
 enum class Stderr { Pipe, File };
@@ -70,6 +74,7 @@ struct File {
   std::string path;
   std::string content;
   bool executable = false;
+  std::string symlink_to = {};  // when not empty: a symbolic link to this, not a file
 };
 
 // A change to the program's environment; no value unsets the variable.
@@ -84,9 +89,17 @@ struct FileCheck {
   std::optional<std::string> content;
 };
 
+// A signal the runner sends the program once stdout shows `after`; stdin's pipe is fed only
+// after that.
+struct SentSignal {
+  std::string after;
+  int signal;
+};
+
 // In every string, "{dir}" stands for the case's temporary directory, "{windir}" for the
-// same directory as a Windows program sees it ("Z:\tmp\..."), and "{recorder}" for the
-// Windows path of the command-line recorder without its ".exe".
+// same directory as a Windows program sees it ("Z:\tmp\..."), "{recorder}" for the
+// Windows path of the command-line recorder without its ".exe", and "{interpreters}" for the
+// Windows path of a directory that holds the same recorder as "cmd.exe".
 struct Case {
   std::string name = {};
   unsigned targets = kAll;
@@ -106,6 +119,20 @@ struct Case {
   std::vector<FileCheck> checks = {};
   TerminalMode terminal_mode = TerminalMode::Canonical;
   bool stdin_nonblocking = false;  // stdin's pipe is open with O_NONBLOCK
+  // The state a parent may leave the program in, applied just before it starts: signals
+  // blocked and ignored, a file-size limit in bytes (RLIMIT_FSIZE; -1 leaves none).
+  std::vector<int> blocked_signals = {};
+  std::vector<int> ignored_signals = {};
+  long file_size_limit = -1;
+  std::optional<SentSignal> send = {};
+  // Directories of the case made unsearchable (mode 0600). The program runs as a user
+  // other than root, for whom that mode means something: as "nobody" when the runner is
+  // root (the case directory is then given to that user), else as the runner's own user.
+  std::vector<std::string> unsearchable = {};
+  // Windows: the program is started by the e2e launcher with its environment changed this
+  // way: wine makes PATH from its registry whatever the POSIX environment says, so only a
+  // Windows program can give the program a PATH of the row's choosing or no COMSPEC.
+  std::vector<Env> windows_env = {};
 };
 
 const std::vector<Case>& all_cases();

@@ -121,6 +121,51 @@ std::vector<Step> bytes_apart(const std::string& text) {
 const std::string kLine142 = std::string(98, ' ') + "2.5" + std::string(40, ' ') + "\n7\n\n";
 const std::string kLine141 = std::string(138, ' ') + "2.5\n7\n\n";
 
+// --- A hostile environment: helpers ---------------------------------------------------
+
+// An interpreter planted where a careless search would find it; it leaves a file if run.
+const std::string kPlanted = "#!/bin/sh\necho planted > {dir}/planted\n";
+const std::string kReal = "[{dir}/real/sh]\n[-c]\n[echo hi]\n";  // argv of real/sh
+const std::string kLongName(5000, 'x');
+
+// POSIX: PATH holds `entry` ahead of the directory of the real interpreter; `planted` is
+// where the entry would lead from the current directory.
+Case ahead_of_real_sh(const std::string& what, const std::string& entry,
+                      const std::string& planted) {
+  return {.name = "hostile: PATH with " + what + " ahead of the real sh",
+          .targets = kNative,
+          .input = "1\n1\necho hi\n",
+          .files = {{planted, kPlanted, true}, {"real/sh", kRecorder.content, true}},
+          .env = {{"PATH", entry + ":{dir}/real"}},
+          .expected_out = kRun,
+          .checks = {{"argv", kReal}, {"planted", std::nullopt}}};
+}
+
+// Windows: no COMSPEC, and PATH holds `entry` ahead of the directory whose cmd.exe is the
+// recorder. A planted cmd.exe that is no program would fail to start and end the search.
+Case ahead_of_real_cmd(const std::string& what, const std::string& entry,
+                       const std::string& planted) {
+  return {.name = "hostile: PATH with " + what + " ahead of the real cmd.exe",
+          .targets = kWindows,
+          .input = "1\n1\necho hi\n",
+          .files = {{planted, "planted\r\n"}},
+          .expected_out = kRun,
+          .checks = {{"argv.txt", "cmd.exe /c echo hi\r\n"}},
+          .windows_env = {{"COMSPEC", std::nullopt}, {"PATH", entry + ";{interpreters}"}}};
+}
+
+// Writes the signals 1 to 31 that it started with blocked and ignored into {dir}/signals,
+// as hexadecimal masks. (The C library's posix_spawn leaves its own two internal signals, 32
+// and 33, ignored in the new program: that is the library's, not the program's doing.)
+const File kSignalRecorder{
+    "signals.sh",
+    "#!/bin/sh\n"
+    "while read -r name mask; do\n"
+    "  case $name in SigBlk:|SigIgn:) printf '%s %x\\n' $name $((0x$mask & 0x7fffffff));; esac\n"
+    "done < /proc/self/status > {dir}/signals\n",
+    true};
+const std::string kNoSignalState = "SigBlk: 0\nSigIgn: 0\n";
+
 // One row per line group, laid out by hand.
 // clang-format off
 const std::vector<Case> kCases = {
@@ -643,10 +688,12 @@ const std::vector<Case> kCases = {
     {.name = "command: cmd.exe from PATH runs the reply",
      .targets = kWindows, .input = "1\n1\necho hello\n",
      .expected_out = run_printing("   1.437061E-09", "hello\r\n")},
-    // Were the planted file started, it would fail as no program and nothing would run.
+    // Were the planted file started, it would fail as no program and nothing would run. The
+    // launcher leaves COMSPEC out, so the fallback runs: the recorder found through PATH.
     {.name = "command: a cmd.exe in the current directory is not run",
-     .targets = kWindows, .input = "1\n1\necho hello\n", .files = {{"cmd.exe", "planted\r\n"}},
-     .expected_out = run_printing("   1.437061E-09", "hello\r\n")},
+     .targets = kWindows, .input = "1\n1\necho hi\n", .files = {{"cmd.exe", "planted\r\n"}},
+     .expected_out = kRun, .checks = {{"argv.txt", "cmd.exe /c echo hi\r\n"}},
+     .windows_env = {{"COMSPEC", std::nullopt}, {"PATH", "{interpreters}"}}},
     {.name = "command: COMSPEC runs the reply",
      .targets = kWindows, .input = "1\n1\necho hi\n", .env = {kRecorderAsWindowsComspec},
      .expected_out = kRun, .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}},
@@ -686,6 +733,155 @@ const std::vector<Case> kCases = {
      .env = {{"COMSPEC", "{windir}\\junk.txt"}}, .expected_out = kRun},
     {.name = "command: its exit status is ignored",
      .targets = kWindows, .input = "1\n1\nexit 3\n", .expected_out = kRun},
+
+    // --- A hostile environment: the fallback interpreter's search ----------------------
+    // A relative PATH entry is the current directory in disguise: skipped like an empty one.
+    ahead_of_real_sh("\".\"", ".", "sh"),
+    ahead_of_real_sh("\"./\"", "./", "sh"),
+    ahead_of_real_sh("a relative name", "bin", "bin/sh"),
+    ahead_of_real_sh("a relative path", "x/y", "x/y/sh"),
+    ahead_of_real_cmd("\".\"", ".", "cmd.exe"),
+    ahead_of_real_cmd("\".\\\"", ".\\", "cmd.exe"),
+    ahead_of_real_cmd("a relative name", "sub", "sub/cmd.exe"),
+    // A directory that cannot be searched, a symlink loop and a name too long are "not
+    // found here"; the search goes on. Root searches any directory, so the program runs as
+    // another user. (Windows: a directory's rights are not the runner's to take away under
+    // wine; the Windows layer takes any failed look-up as not found.)
+    {.name = "hostile: PATH with an unsearchable directory ahead of the real sh",
+     .targets = kNative, .input = "1\n1\necho hi\n",
+     .files = {{"locked/sh", kPlanted, true}, {"real/sh", kRecorder.content, true}},
+     .env = {{"PATH", "{dir}/locked:{dir}/real"}}, .expected_out = kRun,
+     .checks = {{"argv", kReal}, {"planted", std::nullopt}}, .unsearchable = {"locked"}},
+    {.name = "hostile: PATH with a symlink loop ahead of the real sh",
+     .targets = kNative, .input = "1\n1\necho hi\n",
+     .files = {{"loop", "", false, "loop"}, {"real/sh", kRecorder.content, true}},
+     .env = {{"PATH", "{dir}/loop:{dir}/real"}}, .expected_out = kRun,
+     .checks = {{"argv", kReal}}},
+    {.name = "hostile: PATH with a name too long ahead of the real sh",
+     .targets = kNative, .input = "1\n1\necho hi\n", .files = {{"real/sh", kRecorder.content, true}},
+     .env = {{"PATH", "{dir}/" + kLongName + ":{dir}/real"}}, .expected_out = kRun,
+     .checks = {{"argv", kReal}}},
+    {.name = "hostile: PATH with a symlink loop ahead of the real cmd.exe",
+     .targets = kWindows, .input = "1\n1\necho hi\n", .files = {{"loop", "", false, "loop"}},
+     .expected_out = kRun, .checks = {{"argv.txt", "cmd.exe /c echo hi\r\n"}},
+     .windows_env = {{"COMSPEC", std::nullopt}, {"PATH", "{windir}\\loop;{interpreters}"}}},
+    {.name = "hostile: PATH with a name too long ahead of the real cmd.exe",
+     .targets = kWindows, .input = "1\n1\necho hi\n", .expected_out = kRun,
+     .checks = {{"argv.txt", "cmd.exe /c echo hi\r\n"}},
+     .windows_env = {{"COMSPEC", std::nullopt},
+                     {"PATH", "{windir}\\" + kLongName + ";{interpreters}"}}},
+    // The same errors for COMSPEC give the fallback.
+    {.name = "hostile: COMSPEC a symlink loop, sh from PATH",
+     .targets = kNative, .input = "1\n1\necho hi\n",
+     .files = {{"loop", "", false, "loop"}, {"real/sh", kRecorder.content, true}},
+     .env = {{"COMSPEC", "{dir}/loop"}, {"PATH", "{dir}/real"}}, .expected_out = kRun,
+     .checks = {{"argv", kReal}}},
+    {.name = "hostile: COMSPEC a name of 5,000 characters, sh from PATH",
+     .targets = kNative, .input = "1\n1\necho hi\n", .files = {{"real/sh", kRecorder.content, true}},
+     .env = {{"COMSPEC", "{dir}/" + kLongName}, {"PATH", "{dir}/real"}}, .expected_out = kRun,
+     .checks = {{"argv", kReal}}},
+    {.name = "hostile: COMSPEC a symlink loop, cmd.exe from PATH",
+     .targets = kWindows, .input = "1\n1\necho hi\n", .files = {{"loop.exe", "", false, "loop.exe"}},
+     .expected_out = kRun, .checks = {{"argv.txt", "cmd.exe /c echo hi\r\n"}},
+     .windows_env = {{"COMSPEC", "{windir}\\loop.exe"}, {"PATH", "{interpreters}"}}},
+    {.name = "hostile: COMSPEC a name of 5,000 characters, cmd.exe from PATH",
+     .targets = kWindows, .input = "1\n1\necho hi\n", .expected_out = kRun,
+     .checks = {{"argv.txt", "cmd.exe /c echo hi\r\n"}},
+     .windows_env = {{"COMSPEC", "{windir}\\" + kLongName + ".exe"}, {"PATH", "{interpreters}"}}},
+
+    // --- A hostile environment: the command's start and end ----------------------------
+    // The command starts with nothing blocked and the program's ignored signals at their
+    // defaults, whatever the parent blocked. (Windows programs have no POSIX signals.)
+    {.name = "hostile: the command sees no blocked and no ignored signal",
+     .targets = kNative, .input = "1\n1\necho hi\n", .files = {kSignalRecorder},
+     .env = {{"COMSPEC", "{dir}/signals.sh"}}, .expected_out = kRun,
+     .checks = {{"signals", kNoSignalState}},
+     .blocked_signals = {SIGPIPE, SIGINT, SIGTERM, SIGFPE, SIGXFSZ, SIGCHLD}},
+    // With SIGCHLD ignored the wait fails once the command has ended: its output still
+    // comes before the program's last line end.
+    {.name = "hostile: SIGCHLD ignored by the parent, the command is waited for",
+     .targets = kNative, .input = "1\n1\nsleep 0.2; echo done\n",
+     .expected_out = run_printing("   1.437061E-09", "done\n"), .ignored_signals = {SIGCHLD}},
+    // What is passed on ends at the first zero byte: blanks before it are trimmed.
+    {.name = "hostile: a reply of a blank, a zero byte and a blank runs nothing",
+     .targets = kNative, .input = "1\n1\n \0 \n"s, .files = {kRecorder},
+     .env = {kRecorderAsComspec}, .expected_out = kRun, .checks = {{"argv", std::nullopt}}},
+    {.name = "hostile: a reply of a zero byte runs nothing",
+     .targets = kNative, .input = "1\n1\n\0\n"s, .files = {kRecorder},
+     .env = {kRecorderAsComspec}, .expected_out = kRun, .checks = {{"argv", std::nullopt}}},
+    {.name = "hostile: blanks before a zero byte are cut from the command",
+     .targets = kNative, .input = "1\n1\necho hi \0x\n"s, .files = {kRecorder},
+     .env = {kRecorderAsComspec}, .expected_out = kRun,
+     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}},
+    {.name = "hostile: a reply of a blank, a zero byte and a blank runs nothing",
+     .targets = kWindows, .input = "1\n1\n \0 \n"s, .env = {kRecorderAsWindowsComspec},
+     .expected_out = kRun, .checks = {{"argv.txt", std::nullopt}}},
+    {.name = "hostile: a reply of a zero byte runs nothing",
+     .targets = kWindows, .input = "1\n1\n\0\n"s, .env = {kRecorderAsWindowsComspec},
+     .expected_out = kRun, .checks = {{"argv.txt", std::nullopt}}},
+    {.name = "hostile: blanks before a zero byte are cut from the command",
+     .targets = kWindows, .input = "1\n1\necho hi \0x\n"s, .env = {kRecorderAsWindowsComspec},
+     .expected_out = kRun, .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}},
+
+    // --- A hostile environment: writes -------------------------------------------------
+    // Nothing is lost: the program waits until the pipe takes its bytes, and leaves the
+    // descriptor non-blocking.
+    {.name = "hostile: a nearly full non-blocking stdout pipe",
+     .input = "1\n1\n\n", .out = Stdout::PipeNearlyFull, .expected_out = kRun},
+    // A file-size limit is a full device. (Windows has no such limit; under wine the limit
+    // kills the wine process with SIGXFSZ, and its wineserver too when it starts one.)
+    {.name = "hostile: RLIMIT_FSIZE 0 on a stdout file",
+     .targets = kNative, .input = "1\n1\n\n", .out = Stdout::File,
+     .expected_err = "\r\nrun-time error F6422: WRITE(CON)\r\n- no space left on device\r\n",
+     .status = 1, .file_size_limit = 0},
+    {.name = "hostile: RLIMIT_FSIZE 100 on a stdout file",
+     .targets = kNative, .input = "1\n1\n\n", .out = Stdout::File,
+     .expected_out = kRun.substr(0, 100),
+     .expected_err = "\r\nrun-time error F6422: WRITE(CON)\r\n- no space left on device\r\n",
+     .status = 1, .file_size_limit = 100},
+
+    // --- A hostile environment: SIGFPE -------------------------------------------------
+    // Blocked by the parent, SIGFPE is unblocked at start-up, so each trap reports.
+    {.name = "hostile: SIGFPE blocked by the parent, r=0 z=0 is invalid",
+     .targets = kNative, .input = "0\n0\n\n", .expected_out = kUpToZ + "\r\n",
+     .expected_err = "\r\nrun-time error M6101: MATH\r\n- floating-point error: invalid\r\n",
+     .status = 1, .blocked_signals = {SIGFPE}},
+    {.name = "hostile: SIGFPE blocked by the parent, r=0 z=5 divides by zero",
+     .targets = kNative, .input = "0\n5\n\n", .expected_out = kUpToZ + "\r\n",
+     .expected_err = kZeroDivide, .status = 1, .blocked_signals = {SIGFPE}},
+    {.name = "hostile: SIGFPE blocked by the parent, r=1E-45 z=332 overflows",
+     .targets = kNative, .input = "1E-45\n332\n\n", .expected_out = kUpToZ + "\r\n",
+     .expected_err = kOverflow, .status = 1, .blocked_signals = {SIGFPE}},
+    // Wine's outcome: a Windows program cannot unblock a POSIX signal, and wine does not
+    // either, so the trap's SIGFPE ends the process at once, nothing reported. The 32-bit
+    // build is that process; the 64-bit one runs in a process that wine's 32-bit loader
+    // starts and waits for, and wine gives a process ended by a signal the exit code 0.
+    {.name = "hostile: SIGFPE blocked by the parent, r=0 z=0 (wine: killed, nothing reported)",
+     .targets = kWin32, .input = "0\n0\n\n", .expected_out = kUpToZ, .signal = SIGFPE,
+     .blocked_signals = {SIGFPE}},
+    {.name = "hostile: SIGFPE blocked by the parent, r=0 z=5 (wine: killed, nothing reported)",
+     .targets = kWin32, .input = "0\n5\n\n", .expected_out = kUpToZ, .signal = SIGFPE,
+     .blocked_signals = {SIGFPE}},
+    {.name = "hostile: SIGFPE blocked by the parent, r=1E-45 z=332 (wine: killed, nothing reported)",
+     .targets = kWin32, .input = "1E-45\n332\n\n", .expected_out = kUpToZ, .signal = SIGFPE,
+     .blocked_signals = {SIGFPE}},
+    {.name = "hostile: SIGFPE blocked by the parent, r=0 z=0 (wine: killed, status 0)",
+     .targets = kWin64, .input = "0\n0\n\n", .expected_out = kUpToZ,
+     .blocked_signals = {SIGFPE}},
+    {.name = "hostile: SIGFPE blocked by the parent, r=0 z=5 (wine: killed, status 0)",
+     .targets = kWin64, .input = "0\n5\n\n", .expected_out = kUpToZ,
+     .blocked_signals = {SIGFPE}},
+    {.name = "hostile: SIGFPE blocked by the parent, r=1E-45 z=332 (wine: killed, status 0)",
+     .targets = kWin64, .input = "1E-45\n332\n\n", .expected_out = kUpToZ,
+     .blocked_signals = {SIGFPE}},
+    // A SIGFPE sent by another process is no trap: nothing is reported for it, and the
+    // traps after it report as ever. (Windows programs get no POSIX signals.)
+    {.name = "hostile: a SIGFPE sent at the first prompt, then r=0 z=5 divides by zero",
+     .targets = kNative, .in = Stdin::Pipe, .input = "0\n5\n\n", .expected_out = kUpToZ + "\r\n",
+     .expected_err = kZeroDivide, .status = 1, .send = SentSignal{kAskR, SIGFPE}},
+    {.name = "hostile: a SIGFPE sent at the first prompt, then r=1 z=1 runs normally",
+     .targets = kNative, .in = Stdin::Pipe, .input = "1\n1\n\n", .expected_out = kRun,
+     .send = SentSignal{kAskR, SIGFPE}},
 };
 // clang-format on
 

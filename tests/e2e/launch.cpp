@@ -1,9 +1,12 @@
 #include "launch.hpp"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -37,6 +40,10 @@ constexpr auto kTrickleGap = std::chrono::milliseconds(20);
 // for this long at most. What the program itself wrote is in the pipe before it exits.
 constexpr auto kLinger = std::chrono::seconds(2);
 constexpr int kPollMilliseconds = 5;
+// How long a nearly full stdout pipe is left unread while the program runs: long enough for
+// the program to meet the full pipe, which it must wait out.
+constexpr auto kHoldOutput = std::chrono::seconds(2);
+constexpr std::size_t kRoomLeft = 400;
 
 class Descriptor {
  public:
@@ -78,6 +85,10 @@ struct Plumbing {
   Descriptor master, slave;       // the pseudo-terminal
   std::string out_file, err_file;
   std::string problem;
+  // A nearly full stdout pipe: the bytes put in ahead of the program's, and the runner's
+  // copy of its writing end, which shows afterwards whether its flags are still the same.
+  std::size_t filling = 0;
+  Descriptor out_flags;
 };
 
 bool write_file(const std::string& path, const std::string& bytes) {
@@ -135,6 +146,23 @@ Descriptor duplicate(const Descriptor& fd) {
   return Descriptor(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 3));
 }
 
+// Fills a pipe up to kRoomLeft bytes and makes it non-blocking, as a slow reader that is
+// far behind leaves it.
+bool fill_nearly(Plumbing& p) {
+  const int size = ::fcntl(p.child_out.get(), F_GETPIPE_SZ);
+  if (size <= static_cast<int>(kRoomLeft) || ::fcntl(p.child_out.get(), F_SETFL, O_NONBLOCK) != 0) {
+    return false;
+  }
+  const std::string filling(static_cast<std::size_t>(size) - kRoomLeft, 'f');
+  if (::write(p.child_out.get(), filling.data(), filling.size()) !=
+      static_cast<ssize_t>(filling.size())) {
+    return false;
+  }
+  p.filling = filling.size();
+  p.out_flags = duplicate(p.child_out);
+  return p.out_flags.open();
+}
+
 Plumbing plumb(const Case& row, const std::string& dir) {
   Plumbing p;
   const bool terminal = row.in == Stdin::Terminal || row.out == Stdout::Terminal;
@@ -188,6 +216,13 @@ Plumbing plumb(const Case& row, const std::string& dir) {
       p.child_out = make_pipe().write;
       break;
     case Stdout::Terminal: p.child_out = duplicate(p.slave); break;
+    case Stdout::PipeNearlyFull: {
+      Pipe pipe = make_pipe();
+      p.child_out = std::move(pipe.write);
+      p.out_pipe = std::move(pipe.read);
+      if (p.child_out.open() && !fill_nearly(p)) p.problem = "cannot fill stdout's pipe";
+      break;
+    }
   }
   if (row.out != Stdout::Closed && !p.child_out.open()) p.problem = "cannot set up stdout";
 
@@ -243,8 +278,30 @@ void place(const Descriptor& fd, int target) {
   }
 }
 
+// The state the row's parent leaves the program in. Only async-signal-safe calls: this
+// runs between fork and exec.
+void apply_parent_state(const Case& row, const std::optional<User>& user) {
+  for (int sig : row.ignored_signals) ::signal(sig, SIG_IGN);
+  sigset_t blocked;
+  ::sigemptyset(&blocked);
+  for (int sig : row.blocked_signals) ::sigaddset(&blocked, sig);
+  ::sigprocmask(SIG_BLOCK, &blocked, nullptr);
+  if (row.file_size_limit >= 0) {
+    const auto limit = static_cast<rlim_t>(row.file_size_limit);
+    const rlimit file_size{limit, limit};
+    ::setrlimit(RLIMIT_FSIZE, &file_size);
+  }
+  if (user &&
+      (::setgroups(0, nullptr) != 0 || ::setgid(user->gid) != 0 || ::setuid(user->uid) != 0)) {
+    static constexpr char message[] = "e2e_runner: cannot become the other user\n";
+    [[maybe_unused]] auto ignored = ::write(2, message, sizeof message - 1);
+    ::_exit(127);
+  }
+}
+
 [[noreturn]] void become_program(const Plumbing& p, bool terminal, const std::string& cwd,
-                                 std::vector<char*>& argv, std::vector<char*>& envp) {
+                                 std::vector<char*>& argv, std::vector<char*>& envp,
+                                 const Case& row, const std::optional<User>& user) {
   ::setsid();
   if (terminal) ::ioctl(p.slave.get(), TIOCSCTTY, 0);
   place(p.child_in, 0);
@@ -255,6 +312,7 @@ void place(const Descriptor& fd, int target) {
   sigset_t none;
   ::sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  apply_parent_state(row, user);
   if (::chdir(cwd.c_str()) == 0) ::execve(argv[0], argv.data(), envp.data());
   static constexpr char message[] = "e2e_runner: cannot start the program\n";
   [[maybe_unused]] auto ignored = ::write(2, message, sizeof message - 1);
@@ -332,6 +390,13 @@ struct Typist {
 
 }  // namespace
 
+std::optional<User> other_user(const Case& row) {
+  if (row.unsearchable.empty() || ::geteuid() != 0) return std::nullopt;
+  const passwd* nobody = ::getpwnam("nobody");
+  if (nobody == nullptr) return std::nullopt;
+  return User{nobody->pw_uid, nobody->pw_gid};
+}
+
 // One run from set-up to outcome; its steps follow the order in which the descriptors must
 // be made, handed over and closed, which reads best in one place.
 // NOLINTNEXTLINE(readability-function-cognitive-complexity)
@@ -350,9 +415,14 @@ Outcome launch(const Case& row, const std::vector<std::string>& command, Target 
   std::vector<char*> envp = pointers(env);
   const std::string cwd = row.cwd.empty() ? dir : dir + "/" + row.cwd;
   const bool terminal = p.master.open();
+  const std::optional<User> user = other_user(row);
+  if (!row.unsearchable.empty() && ::geteuid() == 0 && !user) {
+    outcome.problem = "no user \"nobody\" to run the program as";
+    return outcome;
+  }
 
   const pid_t pid = ::fork();
-  if (pid == 0) become_program(p, terminal, cwd, argv, envp);
+  if (pid == 0) become_program(p, terminal, cwd, argv, envp, row, user);
   p.child_in.reset();
   p.child_out.reset();
   p.child_err.reset();
@@ -371,9 +441,16 @@ Outcome launch(const Case& row, const std::vector<std::string>& command, Target 
   std::optional<Clock::time_point> ended;
   int wait_status = 0;
   const bool reader_quits = row.out == Stdout::PipeReaderQuits;
+  const Clock::time_point hold_output_until =
+      row.out == Stdout::PipeNearlyFull ? Clock::now() + kHoldOutput : Clock::now();
+  bool signal_sent = !row.send;
 
   for (;;) {
-    if (!reader_quits || !p.out_pipe.open()) feeder.step(p.feed);
+    if (!signal_sent && outcome.out.find(row.send->after) != std::string::npos) {
+      ::kill(pid, row.send->signal);
+      signal_sent = true;
+    }
+    if ((!reader_quits || !p.out_pipe.open()) && signal_sent) feeder.step(p.feed);
     if (typist.next < row.script.size()) {
       typist.step(row.out == Stdout::Terminal ? terminal_out
                   : row.out == Stdout::Pipe   ? outcome.out
@@ -389,6 +466,7 @@ Outcome launch(const Case& row, const std::vector<std::string>& command, Target 
          {std::pair{&p.out_pipe, &outcome.out}, std::pair{&p.err_pipe, &outcome.err},
           std::pair{&p.master, &terminal_out}}) {
       if (!fd->open()) continue;
+      if (fd == &p.out_pipe && !ended && Clock::now() < hold_output_until) continue;
       fds[count] = {fd->get(), POLLIN, 0};
       sources[count] = fd;
       sinks[count] = sink;
@@ -400,7 +478,14 @@ Outcome launch(const Case& row, const std::vector<std::string>& command, Target 
     }
     if (reader_quits && outcome.out.size() >= row.expected_out.size()) p.out_pipe.reset();
 
-    if (!ended && ::waitpid(pid, &wait_status, WNOHANG) == pid) ended = Clock::now();
+    if (!ended && ::waitpid(pid, &wait_status, WNOHANG) == pid) {
+      ended = Clock::now();
+      // The descriptor's flags are the row's: the program must leave them as it found them.
+      if (p.out_flags.open() && (::fcntl(p.out_flags.get(), F_GETFL) & O_NONBLOCK) == 0) {
+        outcome.problem = "the program made its non-blocking stdout blocking";
+      }
+      p.out_flags.reset();  // the pipe can now reach its end
+    }
     if (ended && (count == 0 || Clock::now() >= *ended + kLinger)) break;
     if (!ended && Clock::now() >= deadline) {
       ::kill(-pid, SIGKILL);
@@ -411,6 +496,13 @@ Outcome launch(const Case& row, const std::vector<std::string>& command, Target 
     }
   }
 
+  if (p.filling > 0) {
+    if (outcome.out.compare(0, p.filling, std::string(p.filling, 'f')) == 0) {
+      outcome.out.erase(0, p.filling);
+    } else {
+      outcome.problem = "stdout lost the bytes that filled its pipe";
+    }
+  }
   if (row.out == Stdout::Terminal) {
     outcome.out = windows ? without_console_escapes(terminal_out) : terminal_out;
   } else if (!p.out_file.empty()) {

@@ -1,6 +1,8 @@
 // Runs the program under test once, for real, in the setup that a row of the table asks for.
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +10,14 @@
 #include "case.hpp"
 
 namespace coulomb::e2e {
+
+// The user a row's program runs as, when it is not the runner's own: "nobody" for a row
+// with unsearchable directories when the runner is root, who can search any directory.
+struct User {
+  uid_t uid;
+  gid_t gid;
+};
+std::optional<User> other_user(const Case& row);
 
 struct Outcome {
   std::string out;  // stdout as the runner could see it (empty when nobody can read it)

@@ -1,10 +1,12 @@
 // e2e_runner [--filter SUBSTR] [--target native|win32|win64] [--recorder EXE]
-//            -- PROGRAM [ARGS...]
+//            [--launcher EXE] -- PROGRAM [ARGS...]
 //
 // Runs PROGRAM ARGS (the program, or a wrapper that starts it, such as one that runs wine)
 // once per row of the case table that applies to the target, and compares its stdout,
 // stderr, exit status and the files it leaves with the row, byte for byte. EXE is the
-// Windows command-line recorder that the Windows rows use as their interpreter.
+// Windows command-line recorder that the Windows rows use as their interpreter; the
+// directory "interpreters" beside it holds the same recorder as "cmd.exe". The Windows
+// launcher EXE starts the program for the rows that give it an environment of their own.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -35,6 +37,7 @@ struct Options {
   std::string filter;
   Target target = Target::Native;
   std::string recorder;
+  std::string launcher;
   std::vector<std::string> command;
 };
 
@@ -47,6 +50,8 @@ std::optional<Options> parse(int argc, char** argv) {
       options.filter = argv[++i];
     } else if (arg == "--recorder" && i + 1 < argc) {
       options.recorder = argv[++i];
+    } else if (arg == "--launcher" && i + 1 < argc) {
+      options.launcher = argv[++i];
     } else if (arg == "--target" && i + 1 < argc) {
       const std::string_view name = argv[++i];
       if (name == "native") {
@@ -110,10 +115,16 @@ Case expanded(Case row, const Placeholders& values) {
   for (File& file : row.files) {
     fix(file.path);
     fix(file.content);
+    fix(file.symlink_to);
   }
-  for (Env& change : row.env) {
-    if (change.value) fix(*change.value);
+  for (std::vector<Env>* changes : {&row.env, &row.windows_env}) {
+    for (Env& change : *changes) {
+      fix(change.name);
+      if (change.value) fix(*change.value);
+    }
   }
+  for (std::string& path : row.unsearchable) fix(path);
+  if (row.send) fix(row.send->after);
   fix(row.cwd);
   for (std::string& arg : row.args) fix(arg);
   fix(row.expected_out);
@@ -125,17 +136,74 @@ Case expanded(Case row, const Placeholders& values) {
   return row;
 }
 
+// The other user gets everything the runner made, and the run bit of every executable.
+bool give_to(const User& user, const std::string& dir) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir, error)) {
+    if (::lchown(entry.path().c_str(), user.uid, user.gid) != 0) return false;
+    if (entry.is_symlink(error)) continue;
+    if (entry.is_directory(error) || ::access(entry.path().c_str(), X_OK) == 0) {
+      fs::permissions(entry.path(), fs::perms::others_exec | fs::perms::group_exec,
+                      fs::perm_options::add, error);
+    }
+  }
+  return ::chown(dir.c_str(), user.uid, user.gid) == 0;
+}
+
+bool make_unsearchable(const Case& row, const std::string& dir) {
+  std::error_code error;
+  for (const std::string& unsearchable : row.unsearchable) {
+    const fs::path path = fs::path(dir) / unsearchable;
+    fs::create_directories(path, error);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, error);
+    if (error) return false;
+  }
+  return true;
+}
+
 bool make_files(const Case& row, const std::string& dir) {
   std::error_code error;
   if (!row.cwd.empty()) fs::create_directories(dir + "/" + row.cwd, error);
   for (const File& file : row.files) {
     const fs::path path = fs::path(dir) / file.path;
     fs::create_directories(path.parent_path(), error);
+    if (!file.symlink_to.empty()) {
+      fs::create_symlink(file.symlink_to, path, error);
+      if (error) return false;
+      continue;
+    }
     std::ofstream(path, std::ios::binary) << file.content;
     if (file.executable) fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, error);
     if (!fs::exists(path)) return false;
   }
-  return true;
+  if (const std::optional<User> user = other_user(row)) {
+    if (!give_to(*user, dir)) return false;
+  }
+  return make_unsearchable(row, dir);
+}
+
+// Lets the runner remove what it made unsearchable.
+void make_searchable_again(const Case& row, const std::string& dir) {
+  std::error_code error;
+  for (const std::string& unsearchable : row.unsearchable) {
+    fs::permissions(fs::path(dir) / unsearchable, fs::perms::owner_all, error);
+  }
+}
+
+// The program's command for a row: on Windows, a row with an environment of its own has the
+// launcher start the program (the last word of the command, after wine and its prefix) with
+// the changes: NAME=VALUE sets a variable, NAME alone removes it.
+std::vector<std::string> command_for(const Case& row, const std::vector<std::string>& command,
+                                     const Options& options) {
+  if (row.windows_env.empty() || options.target == Target::Native) return command;
+  std::vector<std::string> result(command.begin(), command.end() - 1);
+  result.push_back(fs::absolute(options.launcher));
+  for (const Env& change : row.windows_env) {
+    result.push_back(change.value ? change.name + "=" + *change.value : change.name);
+  }
+  result.emplace_back("--");
+  result.push_back(command.back());
+  return result;
 }
 
 std::optional<std::string> read_if_there(const fs::path& path) {
@@ -199,9 +267,12 @@ void open_standard_descriptors() {
 int run(const Options& options) {
   const std::vector<std::string> command = resolved(options.command);
   std::string recorder;
+  std::string interpreters;
   if (!options.recorder.empty()) {
-    recorder = windows_path(fs::absolute(options.recorder).string());
+    const fs::path recorder_path = fs::absolute(options.recorder);
+    recorder = windows_path(recorder_path.string());
     if (recorder.ends_with(".exe")) recorder.resize(recorder.size() - 4);
+    interpreters = windows_path((recorder_path.parent_path() / "interpreters").string());
   }
   if (options.target != Target::Native) warm_up(command);
   int passed = 0;
@@ -216,13 +287,19 @@ int run(const Options& options) {
       continue;
     }
     const std::string dir = fs::canonical(name);
-    const Case ready = expanded(row, {dir, recorder});
+    const Case ready = expanded(row, {dir, recorder, interpreters});
     std::string report;
     if (!make_files(ready, dir)) {
       report = "  cannot make the row's files\n";
+    } else if (!ready.windows_env.empty() && options.target != Target::Native &&
+               options.launcher.empty()) {
+      report = "  the row needs the Windows launcher (--launcher)\n";
     } else {
-      report = differences(ready, launch(ready, command, options.target, dir), dir, options.target);
+      report = differences(ready,
+                           launch(ready, command_for(ready, command, options), options.target, dir),
+                           dir, options.target);
     }
+    make_searchable_again(ready, dir);
     std::error_code error;
     fs::remove_all(dir, error);
     std::cout << (report.empty() ? "PASS " : "FAIL ") << row.name << "\n" << report;
@@ -243,7 +320,7 @@ int main(int argc, char** argv) {
   const auto options = coulomb::e2e::parse(argc, argv);
   if (!options) {
     std::cerr << "usage: e2e_runner [--filter SUBSTR] [--target native|win32|win64] "
-                 "[--recorder EXE] -- PROGRAM [ARGS...]\n";
+                 "[--recorder EXE] [--launcher EXE] -- PROGRAM [ARGS...]\n";
     return 2;
   }
   return coulomb::e2e::run(*options);
