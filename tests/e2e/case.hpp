@@ -2,6 +2,7 @@
 // working directory are set up, and the exact bytes and status it must produce.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,6 +94,10 @@ struct Case {
   int status = 0;
   int signal = 0;  // the signal that must end the program instead of an exit
   std::vector<FileCheck> checks = {};
+  // Entries "F=" added to the program's environment, as many as the system lets a program
+  // start with; the stack limit is raised so that it takes them.
+  std::size_t filler_environment_entries = 0;
+  std::size_t address_space_limit = 0;  // bytes (RLIMIT_AS) for the program; 0: none
 };
 
 const std::vector<Case>& all_cases();

@@ -35,6 +35,9 @@ struct Options {
   std::string filter;
   Target target = Target::Native;
   std::string recorder;
+  // The program's runtime reserves far more address space than a row's limit allows (a
+  // sanitized build): rows with such a limit are skipped.
+  bool no_address_space_limits = false;
   std::vector<std::string> command;
 };
 
@@ -47,6 +50,8 @@ std::optional<Options> parse(int argc, char** argv) {
       options.filter = argv[++i];
     } else if (arg == "--recorder" && i + 1 < argc) {
       options.recorder = argv[++i];
+    } else if (arg == "--no-address-space-limits") {
+      options.no_address_space_limits = true;
     } else if (arg == "--target" && i + 1 < argc) {
       const std::string_view name = argv[++i];
       if (name == "native") {
@@ -209,6 +214,7 @@ int run(const Options& options) {
   for (const Case& row : all_cases()) {
     if ((row.targets & mask_of(options.target)) == 0) continue;
     if (row.name.find(options.filter) == std::string::npos) continue;
+    if (options.no_address_space_limits && row.address_space_limit > 0) continue;
     char name[] = "/tmp/coulomb-e2e-XXXXXX";
     if (::mkdtemp(name) == nullptr) {
       std::cout << "FAIL " << row.name << "\n  no temporary directory\n";
@@ -243,7 +249,7 @@ int main(int argc, char** argv) {
   const auto options = coulomb::e2e::parse(argc, argv);
   if (!options) {
     std::cerr << "usage: e2e_runner [--filter SUBSTR] [--target native|win32|win64] "
-                 "[--recorder EXE] -- PROGRAM [ARGS...]\n";
+                 "[--recorder EXE] [--no-address-space-limits] -- PROGRAM [ARGS...]\n";
     return 2;
   }
   return coulomb::e2e::run(*options);
