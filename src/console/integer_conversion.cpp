@@ -37,45 +37,35 @@ void IntegerSummary::add(char c) {
     const auto at = static_cast<std::size_t>(lowest_matched_);
     lowest_matched_ = at < lowest_text.size() && lowest_text[at] == c ? lowest_matched_ + 1 : -1;
   }
-
   switch (stage_) {
     case Stage::Sign:
       stage_ = Stage::Decimal;
       if (c == '+' || c == '-') {
         negative_ = c == '-';
-        return;
+      } else {
+        add_decimal(c);
       }
       break;
-    case Stage::Decimal: break;
-    case Stage::Radix: {
-      if (c == '#') {
-        error_ = error_second_radix;
-      } else if (const unsigned worth = digit_worth(c); worth >= radix_) {
-        error_ = error_invalid;
-      } else if (value_ > unsigned_max / radix_) {
-        error_ = error_overflow;
-      } else {
-        value_ = value_ * radix_ + worth;
-        if (value_ > (radix_ == 10 ? signed_max : unsigned_max)) error_ = error_overflow;
-      }
-      if (error_ != 0) stage_ = Stage::Decided;
-      return;
-    }
-    case Stage::Decided: return;
+    case Stage::Decimal: add_decimal(c); break;
+    case Stage::Radix: add_radix_digit(c); break;
+    case Stage::Decided: break;
   }
+  if (error_ != 0) stage_ = Stage::Decided;
+}
 
-  // The decimal digits: a number, or the radix when "#" follows them. Ctrl-Z ends the
-  // number and nothing after it is looked at.
+// The decimal digits: a number, or the radix when "#" follows them. Ctrl-Z ends the number
+// and nothing after it is looked at.
+void IntegerSummary::add_decimal(char c) {
   if (c == ctrl_z) {
     stage_ = Stage::Decided;
   } else if (c == '#') {
     if (value_ == 1 || value_ > 36) {
       error_ = error_bad_radix;
-    } else {
-      radix_ = value_ == 0 ? 16 : static_cast<unsigned>(value_);
-      value_ = 0;
-      stage_ = Stage::Radix;
+      return;
     }
+    radix_ = value_ == 0 ? 16 : static_cast<unsigned>(value_);
+    value_ = 0;
+    stage_ = Stage::Radix;
   } else if (c < '0' || c > '9') {
     error_ = error_invalid;
   } else if (value_ > signed_max / 10) {
@@ -84,7 +74,21 @@ void IntegerSummary::add(char c) {
     value_ = value_ * 10 + static_cast<unsigned>(c - '0');
     if (value_ > signed_max) error_ = error_overflow;
   }
-  if (error_ != 0) stage_ = Stage::Decided;
+}
+
+// After "#": radix 10 keeps to the signed range, any other radix gives all 32 bits.
+void IntegerSummary::add_radix_digit(char c) {
+  const unsigned worth = digit_worth(c);
+  if (c == '#') {
+    error_ = error_second_radix;
+  } else if (worth >= radix_) {
+    error_ = error_invalid;
+  } else if (value_ > unsigned_max / radix_) {
+    error_ = error_overflow;
+  } else {
+    value_ = value_ * radix_ + worth;
+    if (value_ > (radix_ == 10 ? signed_max : unsigned_max)) error_ = error_overflow;
+  }
 }
 
 IntegerResult convert_integer(const IntegerSummary& summary) {

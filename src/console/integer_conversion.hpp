@@ -22,6 +22,9 @@ class IntegerSummary {
   enum class Stage { Sign, Decimal, Radix, Decided };
   friend IntegerResult convert_integer(const IntegerSummary& summary);
 
+  void add_decimal(char c);
+  void add_radix_digit(char c);
+
   Stage stage_ = Stage::Sign;
   bool ended_ = false;  // a zero byte has ended the text
   bool negative_ = false;

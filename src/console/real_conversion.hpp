@@ -16,7 +16,7 @@ struct RealResult {
 
 // Pure: never writes, never exits, never allocates, and uses integer arithmetic only, so
 // the floating-point environment cannot change a result or trap.
-RealResult convert_real(const RealSummary& summary);
+RealResult convert_real(const RealSummary& real);
 
 // The same for a whole text, fed to a summary. A zero byte in the text ends it, as the one
 // after it does.
@@ -31,7 +31,7 @@ struct DoubleResult {
 
 // The conversion up to and including its checks: the double-precision value that
 // convert_real rounds to single precision.
-DoubleResult convert_real_to_double(const RealSummary& summary);
+DoubleResult convert_real_to_double(const RealSummary& real);
 DoubleResult convert_real_to_double(std::string_view text);
 
 // Double-precision bits to single-precision bits: to nearest, ties to even, subnormal

@@ -37,12 +37,9 @@ std::string read_file(const std::string& path) {
 bool write_input(const std::string& path, std::size_t length, const std::string& reply) {
   std::ofstream file(path, std::ios::binary);
   const std::string zeros(kChunk, '0');
-  for (std::size_t left = length - 1; left > 0;) {
-    const std::size_t n = std::min(left, kChunk);
-    file.write(zeros.data(), static_cast<std::streamsize>(n));
-    left -= n;
-  }
-  file << "1\n1\n" << reply << "\n";
+  std::size_t left = length - 1;
+  for (; left >= kChunk; left -= kChunk) file << zeros;
+  file << zeros.substr(0, left) << "1\n1\n" << reply << "\n";
   return static_cast<bool>(file);
 }
 
