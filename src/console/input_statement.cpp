@@ -13,7 +13,7 @@ namespace {
 bool statement_set_up = false;
 
 ValueScanner& scanner() {
-  // Made by the first input statement and kept, so that the value text is reserved once.
+  // One scanner serves every statement: start() gives it each statement's initial state.
   static ValueScanner instance;
   return instance;
 }

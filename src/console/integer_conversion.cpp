@@ -13,6 +13,9 @@ constexpr char ctrl_z = 26;
 constexpr std::uint64_t signed_max = 2147483647;
 constexpr std::uint64_t unsigned_max = 4294967295;
 
+// The one value whose magnitude is above the signed range, and only as this exact text.
+constexpr std::string_view lowest_text = "-2147483648";
+
 // Digit worth of "0".."9", "a".."z" and "A".."Z"; 36 for anything else, which no radix
 // admits.
 unsigned digit_worth(char c) {
@@ -22,53 +25,85 @@ unsigned digit_worth(char c) {
   return 36;
 }
 
-IntegerResult signed_result(std::uint64_t magnitude, bool negative) {
+}  // namespace
+
+void IntegerSummary::add(char c) {
+  if (ended_) return;
+  if (c == '\0') {
+    ended_ = true;
+    return;
+  }
+  if (lowest_matched_ >= 0) {
+    const auto at = static_cast<std::size_t>(lowest_matched_);
+    lowest_matched_ = at < lowest_text.size() && lowest_text[at] == c ? lowest_matched_ + 1 : -1;
+  }
+  switch (stage_) {
+    case Stage::Sign:
+      stage_ = Stage::Decimal;
+      if (c == '+' || c == '-') {
+        negative_ = c == '-';
+      } else {
+        add_decimal(c);
+      }
+      break;
+    case Stage::Decimal: add_decimal(c); break;
+    case Stage::Radix: add_radix_digit(c); break;
+    case Stage::Decided: break;
+  }
+  if (error_ != 0) stage_ = Stage::Decided;
+}
+
+// The decimal digits: a number, or the radix when "#" follows them. Ctrl-Z ends the number
+// and nothing after it is looked at.
+void IntegerSummary::add_decimal(char c) {
+  if (c == ctrl_z) {
+    stage_ = Stage::Decided;
+  } else if (c == '#') {
+    if (value_ == 1 || value_ > 36) {
+      error_ = error_bad_radix;
+      return;
+    }
+    radix_ = value_ == 0 ? 16 : static_cast<unsigned>(value_);
+    value_ = 0;
+    stage_ = Stage::Radix;
+  } else if (c < '0' || c > '9') {
+    error_ = error_invalid;
+  } else if (value_ > signed_max / 10) {
+    error_ = error_overflow;
+  } else {
+    value_ = value_ * 10 + static_cast<unsigned>(c - '0');
+    if (value_ > signed_max) error_ = error_overflow;
+  }
+}
+
+// After "#": radix 10 keeps to the signed range, any other radix gives all 32 bits.
+void IntegerSummary::add_radix_digit(char c) {
+  const unsigned worth = digit_worth(c);
+  if (c == '#') {
+    error_ = error_second_radix;
+  } else if (worth >= radix_) {
+    error_ = error_invalid;
+  } else if (value_ > unsigned_max / radix_) {
+    error_ = error_overflow;
+  } else {
+    value_ = value_ * radix_ + worth;
+    if (value_ > (radix_ == 10 ? signed_max : unsigned_max)) error_ = error_overflow;
+  }
+}
+
+IntegerResult convert_integer(const IntegerSummary& summary) {
+  if (summary.lowest_matched_ == static_cast<int>(lowest_text.size())) return {-2147483647 - 1, 0};
+  if (summary.error_ != 0) return {0, summary.error_};
   // Modulo 2^32: radix forms give all 32 bits, which then read as two's complement.
-  const auto bits = static_cast<std::uint32_t>(negative ? 0 - magnitude : magnitude);
+  const std::uint64_t magnitude = summary.value_;
+  const auto bits = static_cast<std::uint32_t>(summary.negative_ ? 0 - magnitude : magnitude);
   return {static_cast<std::int32_t>(bits), 0};
 }
 
-// The digits after "#", up to the end of the text.
-IntegerResult convert_radix_digits(std::string_view digits, unsigned radix, bool negative) {
-  const std::uint64_t limit = radix == 10 ? signed_max : unsigned_max;
-  std::uint64_t value = 0;
-  for (char c : digits) {
-    if (c == '#') return {0, error_second_radix};
-    const unsigned worth = digit_worth(c);
-    if (worth >= radix) return {0, error_invalid};
-    if (value > unsigned_max / radix) return {0, error_overflow};
-    value = value * radix + worth;
-    if (value > limit) return {0, error_overflow};
-  }
-  return signed_result(value, negative);
-}
-
-}  // namespace
-
 IntegerResult convert_integer(std::string_view text) {
-  text = text.substr(0, text.find('\0'));
-  // The one value whose magnitude is above the signed range.
-  if (text == "-2147483648") return {-2147483647 - 1, 0};
-
-  bool negative = false;
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-
-  std::uint64_t value = 0;
-  for (; i < text.size() && text[i] != ctrl_z; ++i) {
-    const char c = text[i];
-    if (c == '#') {
-      // The decimal digits so far were the radix.
-      if (value == 1 || value > 36) return {0, error_bad_radix};
-      const unsigned radix = value == 0 ? 16 : static_cast<unsigned>(value);
-      return convert_radix_digits(text.substr(i + 1), radix, negative);
-    }
-    if (c < '0' || c > '9') return {0, error_invalid};
-    if (value > signed_max / 10) return {0, error_overflow};
-    value = value * 10 + static_cast<unsigned>(c - '0');
-    if (value > signed_max) return {0, error_overflow};
-  }
-  return signed_result(value, negative);
+  IntegerSummary summary;
+  for (const char c : text) summary.add(c);
+  return convert_integer(summary);
 }
 
 }  // namespace coulomb

@@ -11,8 +11,34 @@ struct IntegerResult {
   int error;  // 0, or the run-time error number: 6100, 6101, 6302, 6303
 };
 
-// Decimal with an optional sign, or a radix form "[r]#digits". A zero byte in the text
-// ends it, as the one after it does. Pure: never writes, never exits, never allocates.
+// What the integer conversion needs of a value text, fed one character at a time: the
+// sign, the radix and the value so far, read only up to the character that decides the
+// outcome. A few bytes whatever the length of the text; a zero byte ends the text.
+class IntegerSummary {
+ public:
+  void add(char c);
+
+ private:
+  enum class Stage { Sign, Decimal, Radix, Decided };
+  friend IntegerResult convert_integer(const IntegerSummary& summary);
+
+  void add_decimal(char c);
+  void add_radix_digit(char c);
+
+  Stage stage_ = Stage::Sign;
+  bool ended_ = false;  // a zero byte has ended the text
+  bool negative_ = false;
+  unsigned radix_ = 10;
+  std::uint64_t value_ = 0;
+  int error_ = 0;
+  int lowest_matched_ = 0;  // characters of "-2147483648" the text has matched; -1: none
+};
+
+// Decimal with an optional sign, or a radix form "[r]#digits". Pure: never writes, never
+// exits, never allocates.
+IntegerResult convert_integer(const IntegerSummary& summary);
+
+// The same for a whole text, fed to a summary.
 IntegerResult convert_integer(std::string_view text);
 
 }  // namespace coulomb

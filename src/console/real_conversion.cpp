@@ -1,6 +1,5 @@
 #include "console/real_conversion.hpp"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -17,6 +16,12 @@ constexpr int error_out_of_range = 6104;
 
 // Beyond a power of 5200 either way every value overflows or becomes zero.
 constexpr std::int64_t power_limit = 5200;
+
+RealSummary summary_of(std::string_view text) {
+  RealSummary summary;
+  for (const char c : text) summary.add(c);
+  return summary;
+}
 
 // The next double above the largest single, 340282346638528897590636046441678635008: a
 // larger magnitude cannot be stored in a single-precision item.
@@ -51,40 +56,18 @@ struct Significand {
   std::int64_t exponent = 0;
 };
 
-// A mantissa's characters from its first significant digit d1 to its end (none: the
-// mantissa is zero), where its point is (`end` if it has none), and its magnitude: the
-// mantissa is 0.d1 d2 d3 … × 10^places.
-struct Mantissa {
-  const char* first;
-  const char* end;
-  const char* point;
-  std::int64_t places;
-};
-
-Mantissa mantissa_of(const char* begin, const char* end, const char* point) {
-  const char* first = begin;
-  while (first != end && (*first == '0' || first == point)) ++first;
-  return {first, end, point, first < point ? point - first : -(first - point - 1)};
-}
-
 // Only the first 25 significant digits count: the first 24 form N, the 25th only rounds it
 // half up and later ones only move the point. Zeros after the last non-zero digit are
 // dropped, unless the 25th digit rounds N up.
-Significand significand_of(const Mantissa& mantissa) {
-  const auto [first, end, point, places] = mantissa;
-  constexpr int kept_limit = 24;
-
-  // The characters of the first 24 significant digits, then those up to the last non-zero
-  // one among them.
-  const char* window_end = first + std::min<std::ptrdiff_t>(end - first, kept_limit);
-  if (first < point && point < window_end && window_end < end) ++window_end;
-  const char* last = window_end;
-  while (last[-1] == '0' || last - 1 == point) --last;
+Significand significand_of(const RealSummary& real) {
+  constexpr std::size_t kept_limit = RealSummary::digit_limit - 1;
+  const std::string_view digits = real.significant_digits();
+  std::string_view window = digits.substr(0, kept_limit);
+  window = window.substr(0, window.find_last_not_of('0') + 1);
 
   Significand kept{};
-  for (const char* next = first; next < last; ++next) {
-    if (next == point) continue;
-    const auto digit = static_cast<std::uint32_t>(*next - '0');
+  for (const char c : window) {
+    const auto digit = static_cast<std::uint32_t>(c - '0');
     if (++kept.digits <= 19) {
       kept.n.low = kept.n.low * 10 + digit;  // up to 19 digits fit in the low part alone
     } else {
@@ -92,94 +75,13 @@ Significand significand_of(const Mantissa& mantissa) {
     }
   }
 
-  const char* rounding = window_end;
-  if (rounding < end && rounding == point) ++rounding;
-  if (rounding < end && *rounding >= '5') {
+  if (digits.size() > kept_limit && digits[kept_limit] >= '5') {
     // Half up: the dropped zeros belong to N now, and N may become 10^24.
-    for (; kept.digits < kept_limit; ++kept.digits) multiply_add(kept.n, 10, 0);
+    for (; kept.digits < static_cast<int>(kept_limit); ++kept.digits) multiply_add(kept.n, 10, 0);
     multiply_add(kept.n, 1, 1);
   }
-  kept.exponent = places - kept.digits;
+  kept.exponent = real.places() - kept.digits;
   return kept;
-}
-
-// What the text holds, as far as it fits the form of a real value:
-// [sign] (digits [. digits] | . digits) [(E|e|D|d) [sign] digits | sign digits].
-struct RealText {
-  bool negative = false;
-  bool has_mantissa = false;
-  bool left_over = false;  // characters after those that fit the form
-  Mantissa mantissa{};
-  std::int64_t power = 0;  // the exponent with its sign
-};
-
-// A zero byte ends the text. None of the characters the form is made of is one, so the
-// reading stops at it as at the end.
-class Cursor {
- public:
-  explicit Cursor(std::string_view text) : next_(text.data()), end_(text.data() + text.size()) {}
-  char peek(std::size_t ahead = 0) const {
-    return ahead < static_cast<std::size_t>(end_ - next_) ? next_[ahead] : '\0';
-  }
-  bool digit_at(std::size_t ahead = 0) const {
-    return static_cast<unsigned char>(peek(ahead) - '0') < 10;
-  }
-  unsigned take_digit() { return static_cast<unsigned>(*next_++ - '0'); }
-  void skip(std::size_t count = 1) { next_ += count; }
-  const char* position() const { return next_; }
-  bool at_end() const { return peek() == '\0'; }
-
- private:
-  const char* next_;
-  const char* end_;
-};
-
-bool is_sign(char c) { return c == '+' || c == '-'; }
-bool is_exponent_letter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
-
-// One pass, no storage beyond a few counters, whatever the length of the text.
-RealText lex_real(std::string_view text) {
-  RealText real;
-  Cursor cursor(text);
-  if (is_sign(cursor.peek())) {
-    real.negative = cursor.peek() == '-';
-    cursor.skip();
-  }
-
-  // The mantissa is only delimited here; its digits are read once its end is known.
-  const char* const mantissa = cursor.position();
-  while (cursor.digit_at()) cursor.skip();
-  std::int64_t mantissa_digits = cursor.position() - mantissa;
-  const char* point = nullptr;
-  if (cursor.peek() == '.' && (mantissa_digits > 0 || cursor.digit_at(1))) {
-    point = cursor.position();
-    cursor.skip();
-    while (cursor.digit_at()) cursor.skip();
-    mantissa_digits = cursor.position() - mantissa - 1;
-  }
-  real.has_mantissa = mantissa_digits > 0;
-  if (!real.has_mantissa) return real;
-  real.mantissa =
-      mantissa_of(mantissa, cursor.position(), point == nullptr ? cursor.position() : point);
-
-  // The exponent: a letter and an optional sign, or a sign alone, then digits. A letter or
-  // sign without a digit behind it is not taken.
-  const std::size_t letter = is_exponent_letter(cursor.peek()) ? 1 : 0;
-  const std::size_t sign = is_sign(cursor.peek(letter)) ? 1 : 0;
-  if (letter + sign > 0 && cursor.digit_at(letter + sign)) {
-    const bool negative = sign == 1 && cursor.peek(letter) == '-';
-    cursor.skip(letter + sign);
-    // The exponent stops growing at 5201 plus the number of mantissa digits: each digit
-    // moves the point by one place at most, so past that the value overflows or vanishes
-    // whatever the mantissa holds. A text of any length keeps its meaning this way, and
-    // the counter cannot overflow.
-    const std::int64_t stop = power_limit + 1 + mantissa_digits;
-    std::int64_t exponent = 0;
-    while (cursor.digit_at()) exponent = std::min(exponent * 10 + cursor.take_digit(), stop);
-    real.power = negative ? -exponent : exponent;
-  }
-  real.left_over = !cursor.at_end();
-  return real;
 }
 
 // The magnitude of a real text as a double, through the extended value. With `for_single`
@@ -187,16 +89,15 @@ RealText lex_real(std::string_view text) {
 // that same outcome instead, without its digits being read or scaled: the mantissa times
 // 10^p lies between 10^(places − 1 + p) and 10^(places + p), and the scaling errs by far
 // less than the margins left here to 2^−150, L and 2^1024.
-DoubleRounding magnitude_as_double(const RealText& real, bool for_single) {
-  const Mantissa& mantissa = real.mantissa;
-  if (mantissa.first == mantissa.end) return {0, false};
-  const std::int64_t lowest_decade = real.power + mantissa.places - 1;
+DoubleRounding magnitude_as_double(const RealSummary& real, bool for_single) {
+  if (real.mantissa_is_zero()) return {0, false};
+  const std::int64_t lowest_decade = real.power() + real.places() - 1;
   if (for_single) {
     if (lowest_decade + 1 <= -46) return {0, false};  // 10^−46 or less: a zero single
     if (lowest_decade >= 39 && lowest_decade + 1 <= 308) return {above_range_bits, false};
   }
-  const Significand digits = significand_of(mantissa);
-  const std::int64_t power = real.power + digits.exponent;
+  const Significand digits = significand_of(real);
+  const std::int64_t power = real.power() + digits.exponent;
   if (power > power_limit) return {0, true};
   if (power < -power_limit) return {0, false};
   if (lowest_decade >= 309) return {0, true};  // 10^309 and more: overflows double precision
@@ -205,20 +106,23 @@ DoubleRounding magnitude_as_double(const RealText& real, bool for_single) {
 }
 
 // The checks, in the order that decides which error a text raises.
-DoubleResult checked(const RealText& real, DoubleRounding magnitude) {
-  const std::uint64_t bits = magnitude.bits | (real.negative ? double_sign_bit : 0);
+DoubleResult checked(const RealSummary& real, DoubleRounding magnitude) {
+  const std::uint64_t bits = magnitude.bits | (real.negative() ? double_sign_bit : 0);
   if (magnitude.overflow) return {bits, error_overflow};
-  if (real.left_over) return {bits, error_invalid};
+  if (real.left_over()) return {bits, error_invalid};
   if ((bits & ~double_sign_bit) > range_limit_bits) return {bits, error_out_of_range};
   return {bits, 0};
 }
 
 }  // namespace
 
-DoubleResult convert_real_to_double(std::string_view text) {
-  const RealText real = lex_real(text);
-  if (!real.has_mantissa) return {0, error_invalid};
+DoubleResult convert_real_to_double(const RealSummary& real) {
+  if (!real.has_mantissa()) return {0, error_invalid};
   return checked(real, magnitude_as_double(real, false));
+}
+
+DoubleResult convert_real_to_double(std::string_view text) {
+  return convert_real_to_double(summary_of(text));
 }
 
 std::uint32_t round_double_to_single(std::uint64_t bits) {
@@ -246,12 +150,13 @@ std::uint32_t round_double_to_single(std::uint64_t bits) {
   return sign | result;
 }
 
-RealResult convert_real(std::string_view text) {
-  const RealText real = lex_real(text);
-  if (!real.has_mantissa) return {0.0f, error_invalid};
+RealResult convert_real(const RealSummary& real) {
+  if (!real.has_mantissa()) return {0.0f, error_invalid};
   const DoubleResult result = checked(real, magnitude_as_double(real, true));
   if (result.error != 0) return {0.0f, result.error};
   return {std::bit_cast<float>(round_double_to_single(result.bits)), 0};
 }
+
+RealResult convert_real(std::string_view text) { return convert_real(summary_of(text)); }
 
 }  // namespace coulomb

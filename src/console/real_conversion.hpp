@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/real_summary.hpp"
+
 namespace coulomb {
 
 struct RealResult {
@@ -12,9 +14,12 @@ struct RealResult {
   int error;  // 0, or the run-time error number: 6102, 6103, 6104
 };
 
-// A zero byte in the text ends it, as the one after it does. Pure: never writes, never
-// exits, never allocates, and uses integer arithmetic only, so the floating-point
-// environment cannot change a result or trap.
+// Pure: never writes, never exits, never allocates, and uses integer arithmetic only, so
+// the floating-point environment cannot change a result or trap.
+RealResult convert_real(const RealSummary& real);
+
+// The same for a whole text, fed to a summary. A zero byte in the text ends it, as the one
+// after it does.
 RealResult convert_real(std::string_view text);
 
 // The two roundings of convert_real, one at a time, for tests and the probe.
@@ -26,6 +31,7 @@ struct DoubleResult {
 
 // The conversion up to and including its checks: the double-precision value that
 // convert_real rounds to single precision.
+DoubleResult convert_real_to_double(const RealSummary& real);
 DoubleResult convert_real_to_double(std::string_view text);
 
 // Double-precision bits to single-precision bits: to nearest, ties to even, subnormal

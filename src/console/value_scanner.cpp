@@ -11,15 +11,9 @@ constexpr int repeat_count_below_one = 6502;
 constexpr int multiple_repeat_field = 6503;
 constexpr int invalid_number = 6504;
 
-// The value text of almost every value fits here: 259 characters and the zero byte that
-// std::string keeps after them. A longer text grows it and is converted whole.
-constexpr std::size_t common_text_length = 259;
-
 bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
-
-ValueScanner::ValueScanner() { text_.reserve(common_text_length); }
 
 void ValueScanner::start() {
   last_separator_ = ',';
@@ -27,25 +21,28 @@ void ValueScanner::start() {
   record_finished_ = false;
   mode_ = Mode::Normal;
   quote_ = 0;
-  text_.clear();
+  value_.clear();
 }
 
-template <typename Value, typename Result>
-int ValueScanner::store(InputStream& in, Value& item, Result (*convert)(std::string_view)) {
+template <typename Value, typename Convert>
+int ValueScanner::store(InputStream& in, Value& item, Convert convert) {
   bool found = false;
   if (const int error = next_value(in, found); error != 0 || !found) return error;
   // A quoted or parenthesised text is no number; an empty one, "''" or "()", is a null
   // value and never gets here.
   if (mode_ != Mode::Normal) return invalid_number;
-  const Result result = convert(text_);
+  const auto result = convert(value_);
   if (result.error == 0) item = result.value;
   return result.error;
 }
 
-int ValueScanner::scan_real4(InputStream& in, float& item) { return store(in, item, convert_real); }
+int ValueScanner::scan_real4(InputStream& in, float& item) {
+  return store(in, item, [](const ValueSummary& value) { return convert_real(value.real()); });
+}
 
 int ValueScanner::scan_int4(InputStream& in, std::int32_t& item) {
-  return store(in, item, convert_integer);
+  return store(in, item,
+               [](const ValueSummary& value) { return convert_integer(value.integer()); });
 }
 
 int ValueScanner::finish(InputStream& in) const { return record_finished_ ? 0 : finish_line(in); }
@@ -53,7 +50,7 @@ int ValueScanner::finish(InputStream& in) const { return record_finished_ ? 0 : 
 int ValueScanner::next_value(InputStream& in, bool& found) {
   if (repeat_count_ != 0) {
     --repeat_count_;
-    found = !text_.empty();
+    found = !value_.empty();
     return 0;
   }
   // After a value ended by a slash the further items keep their values.
@@ -62,7 +59,7 @@ int ValueScanner::next_value(InputStream& in, bool& found) {
     return 0;
   }
   const int error = collect(in);
-  found = error == 0 && !text_.empty();
+  found = error == 0 && !value_.empty();
   return error;
 }
 
@@ -70,7 +67,7 @@ int ValueScanner::next_value(InputStream& in, bool& found) {
 // NOLINTNEXTLINE(readability-function-cognitive-complexity)
 int ValueScanner::collect(InputStream& in) {
   record_finished_ = false;
-  text_.clear();
+  value_.clear();
   mode_ = Mode::Normal;
   for (;;) {
     char c;
@@ -86,18 +83,18 @@ int ValueScanner::collect(InputStream& in) {
       }
       // A value that the line end ends has its line finished: the statement's end must not
       // finish the next one. A repeat count alone ("2*" and Enter) is such a value too.
-      if (!text_.empty() || (repeat_count_ != 0 && mode_ == Mode::Normal)) record_finished_ = true;
+      if (!value_.empty() || (repeat_count_ != 0 && mode_ == Mode::Normal)) record_finished_ = true;
       c = ' ';
     }
 
     if (mode_ == Mode::Quoted) {
       if (c != quote_) {
-        text_ += c;
+        value_.add(c);
         continue;
       }
       if (const int error = take_character(in, c)) return error;
       if (c == quote_) {  // a doubled quote stands for one
-        text_ += c;
+        value_.add(c);
         continue;
       }
       if (c == '\n') --in.unit.read_position;
@@ -109,11 +106,11 @@ int ValueScanner::collect(InputStream& in) {
       case ' ':
       case '\t':
         // Leading blanks and blank or empty lines are passed over.
-        if ((text_.empty() && repeat_count_ == 0) || mode_ == Mode::Parenthesised) continue;
+        if ((value_.empty() && repeat_count_ == 0) || mode_ == Mode::Parenthesised) continue;
         end_value(' ');
         return 0;
       case '(':
-        if (!text_.empty()) break;
+        if (!value_.empty()) break;
         mode_ = Mode::Parenthesised;
         continue;
       case ')':
@@ -122,7 +119,7 @@ int ValueScanner::collect(InputStream& in) {
         return 0;
       case '\'':
       case '"':
-        if (!text_.empty()) break;
+        if (!value_.empty()) break;
         mode_ = Mode::Quoted;
         quote_ = c;
         continue;
@@ -131,7 +128,7 @@ int ValueScanner::collect(InputStream& in) {
         continue;
       case ',':
         // A comma after a blank separator joins it into one separator.
-        if (text_.empty() && last_separator_ == ' ' && repeat_count_ == 0) {
+        if (value_.empty() && last_separator_ == ' ' && repeat_count_ == 0) {
           last_separator_ = ',';
           continue;
         }
@@ -141,19 +138,19 @@ int ValueScanner::collect(InputStream& in) {
       case '/': end_value('/'); return 0;
       default: break;
     }
-    text_ += c;
+    value_.add(c);
   }
 }
 
 int ValueScanner::start_repeat() {
   if (repeat_count_ != 0) return multiple_repeat_field;
-  const IntegerResult count = convert_integer(text_);
+  const IntegerResult count = convert_integer(value_.integer());
   if (count.error != 0) return count.error;
   if (count.value < 1) return repeat_count_below_one;
   // The count kept is the copies still to hand out after the first: "1*" keeps zero, so
   // "1* 5" passes the blank over and "1*2*3" is not a second repeat field.
   repeat_count_ = count.value - 1;
-  text_.clear();
+  value_.clear();
   return 0;
 }
 

@@ -5,18 +5,15 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "console/input_record.hpp"
+#include "console/value_summary.hpp"
 
 namespace coulomb {
 
 class ValueScanner {
  public:
-  ValueScanner();
-
-  // A new statement: the state takes its initial values; the value text keeps its storage.
+  // A new statement: the state takes its initial values.
   void start();
 
   // The value for the next item. A null value, an item after a value ended by "/", or an
@@ -31,8 +28,8 @@ class ValueScanner {
  private:
   enum class Mode { Normal, Parenthesised, Quoted };
 
-  template <typename Value, typename Result>
-  int store(InputStream& in, Value& item, Result (*convert)(std::string_view));
+  template <typename Value, typename Convert>
+  int store(InputStream& in, Value& item, Convert convert);
   // Leaves in `found` whether there is a value text to convert for this item.
   int next_value(InputStream& in, bool& found);
   // Collects the characters of the next value up to its separator.
@@ -45,7 +42,7 @@ class ValueScanner {
   bool record_finished_ = false;   // the scan has finished the line of the last value
   Mode mode_ = Mode::Normal;
   char quote_ = 0;
-  std::string text_;  // stays after a conversion, for the repeats
+  ValueSummary value_;  // stays after a conversion, for the repeats
 };
 
 }  // namespace coulomb

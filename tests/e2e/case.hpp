@@ -2,6 +2,7 @@
 // working directory are set up, and the exact bytes and status it must produce.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -133,6 +134,10 @@ struct Case {
   // way: wine makes PATH from its registry whatever the POSIX environment says, so only a
   // Windows program can give the program a PATH of the row's choosing or no COMSPEC.
   std::vector<Env> windows_env = {};
+  // Entries "F=" added to the program's environment, as many as the system lets a program
+  // start with; the stack limit is raised so that it takes them.
+  std::size_t filler_environment_entries = 0;
+  std::size_t address_space_limit = 0;  // bytes (RLIMIT_AS) for the program; 0: none
 };
 
 const std::vector<Case>& all_cases();

@@ -76,6 +76,7 @@ const std::string kRealTooLarge =
     "\r\n";
 const std::string kIntegerOverflow =
     "\r\nrun-time error F6100: READ(CON)\r\n- INTEGER overflow on input\r\n";
+const std::string kHeapLimit = "\r\nrun-time error F6700\r\n- heap space limit exceeded\r\n";
 const std::string kEndOfFileAtPause =
     "\r\nrun-time error F6501: WRITE(CON)\r\n- end of file encountered\r\n";
 
@@ -89,6 +90,11 @@ std::string block(const std::string& head, const std::string& tail) {
 const std::string kTenMillionBlanks(10'000'000, ' ');
 const std::string kMillionNines(1'000'000, '9');
 const std::string kOneAfterZeros = std::string(99'999, '0') + "1";  // 100,000 digits for 1
+
+// About as large an environment as a program may start with, and an address space that
+// holds the program and that environment but not a copy of its table of entries.
+constexpr std::size_t kHugeEnvironment = 560'000;
+constexpr std::size_t kSmallAddressSpace = std::size_t{9} << 20;
 
 // An interpreter that writes its arguments, one per line in brackets, into {dir}/argv.
 // A script's $0 is the path it was started by.
@@ -882,6 +888,20 @@ const std::vector<Case> kCases = {
     {.name = "hostile: a SIGFPE sent at the first prompt, then r=1 z=1 runs normally",
      .targets = kNative, .in = Stdin::Pipe, .input = "1\n1\n\n", .expected_out = kRun,
      .send = SentSignal{kAskR, SIGFPE}},
+
+    // --- Memory ----------------------------------------------------------------------------
+    // The environment table the pause builds for its command needs 8 bytes an entry: 4.5 MB
+    // for these 560,000 entries, which 9 MB of address space leave no room for once the
+    // environment itself (6 MB) is in. Windows has no address-space limit the runner could
+    // set, and wine could not start under one.
+    {.name = "memory: a huge environment, the pause's environment table is refused, F6700",
+     .targets = kNative, .input = "1\n1\necho hi\n", .files = {kRecorder},
+     .env = {kRecorderAsComspec}, .expected_out = kRun, .expected_err = kHeapLimit,
+     .status = 1, .checks = {{"argv", std::nullopt}},
+     .filler_environment_entries = kHugeEnvironment, .address_space_limit = kSmallAddressSpace},
+    {.name = "memory: a huge environment in the same address space, no command: a normal run",
+     .targets = kNative, .input = "1\n1\n\n", .expected_out = kRun,
+     .filler_environment_entries = kHugeEnvironment, .address_space_limit = kSmallAddressSpace},
 };
 // clang-format on
 

@@ -261,6 +261,20 @@ std::vector<std::string> environment_of(const Case& row) {
   return result;
 }
 
+// The row's own limits for the program, set in the child before it becomes the program.
+// A limit below what the runner's copy already uses only binds what comes after it.
+void limit_program(const Case& row) {
+  if (row.filler_environment_entries > 0) {
+    // A program may start with an environment of a quarter of its stack limit, up to 6 MB.
+    const rlimit stack{.rlim_cur = rlim_t{64} << 20, .rlim_max = RLIM_INFINITY};
+    ::setrlimit(RLIMIT_STACK, &stack);
+  }
+  if (row.address_space_limit > 0) {
+    const rlimit space{.rlim_cur = row.address_space_limit, .rlim_max = row.address_space_limit};
+    ::setrlimit(RLIMIT_AS, &space);
+  }
+}
+
 std::vector<char*> pointers(std::vector<std::string>& strings) {
   std::vector<char*> result;
   result.reserve(strings.size() + 1);
@@ -413,6 +427,8 @@ Outcome launch(const Case& row, const std::vector<std::string>& command, Target 
   std::vector<std::string> env = environment_of(row);
   std::vector<char*> argv = pointers(args);
   std::vector<char*> envp = pointers(env);
+  static char filler[] = "F=";
+  envp.insert(envp.end() - 1, row.filler_environment_entries, filler);
   const std::string cwd = row.cwd.empty() ? dir : dir + "/" + row.cwd;
   const bool terminal = p.master.open();
   const std::optional<User> user = other_user(row);
@@ -422,7 +438,10 @@ Outcome launch(const Case& row, const std::vector<std::string>& command, Target 
   }
 
   const pid_t pid = ::fork();
-  if (pid == 0) become_program(p, terminal, cwd, argv, envp, row, user);
+  if (pid == 0) {
+    limit_program(row);
+    become_program(p, terminal, cwd, argv, envp, row, user);
+  }
   p.child_in.reset();
   p.child_out.reset();
   p.child_err.reset();

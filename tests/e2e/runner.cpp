@@ -1,5 +1,5 @@
 // e2e_runner [--filter SUBSTR] [--target native|win32|win64] [--recorder EXE]
-//            [--launcher EXE] -- PROGRAM [ARGS...]
+//            [--launcher EXE] [--no-address-space-limits] -- PROGRAM [ARGS...]
 //
 // Runs PROGRAM ARGS (the program, or a wrapper that starts it, such as one that runs wine)
 // once per row of the case table that applies to the target, and compares its stdout,
@@ -7,6 +7,8 @@
 // Windows command-line recorder that the Windows rows use as their interpreter; the
 // directory "interpreters" beside it holds the same recorder as "cmd.exe". The Windows
 // launcher EXE starts the program for the rows that give it an environment of their own.
+// --no-address-space-limits leaves out the rows that limit the program's address space,
+// which a sanitized build cannot start under.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -38,6 +40,9 @@ struct Options {
   Target target = Target::Native;
   std::string recorder;
   std::string launcher;
+  // The program's runtime reserves far more address space than a row's limit allows (a
+  // sanitized build): rows with such a limit are skipped.
+  bool no_address_space_limits = false;
   std::vector<std::string> command;
 };
 
@@ -52,6 +57,8 @@ std::optional<Options> parse(int argc, char** argv) {
       options.recorder = argv[++i];
     } else if (arg == "--launcher" && i + 1 < argc) {
       options.launcher = argv[++i];
+    } else if (arg == "--no-address-space-limits") {
+      options.no_address_space_limits = true;
     } else if (arg == "--target" && i + 1 < argc) {
       const std::string_view name = argv[++i];
       if (name == "native") {
@@ -280,6 +287,7 @@ int run(const Options& options) {
   for (const Case& row : all_cases()) {
     if ((row.targets & mask_of(options.target)) == 0) continue;
     if (row.name.find(options.filter) == std::string::npos) continue;
+    if (options.no_address_space_limits && row.address_space_limit > 0) continue;
     char name[] = "/tmp/coulomb-e2e-XXXXXX";
     if (::mkdtemp(name) == nullptr) {
       std::cout << "FAIL " << row.name << "\n  no temporary directory\n";
@@ -319,8 +327,9 @@ int main(int argc, char** argv) {
   ::signal(SIGPIPE, SIG_IGN);  // a program that stops reading its stdin must not end us
   const auto options = coulomb::e2e::parse(argc, argv);
   if (!options) {
-    std::cerr << "usage: e2e_runner [--filter SUBSTR] [--target native|win32|win64] "
-                 "[--recorder EXE] [--launcher EXE] -- PROGRAM [ARGS...]\n";
+    std::cerr
+        << "usage: e2e_runner [--filter SUBSTR] [--target native|win32|win64] "
+           "[--recorder EXE] [--launcher EXE] [--no-address-space-limits] -- PROGRAM [ARGS...]\n";
     return 2;
   }
   return coulomb::e2e::run(*options);

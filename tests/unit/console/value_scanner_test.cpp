@@ -320,6 +320,9 @@ TEST(ValueScanner, BlocksAndLongValues) {
       {"1000-digit values are converted whole", redirected,
        {std::string("1").append(999, '0').append("e-999\n").append(1000, '0').append("42\n")},
        sequence, {one, 42}, 0, ""},
+      // The value is kept only as what the conversions need of it, for either kind of item.
+      {"a repeated 1000-digit value for a real and an integer", redirected,
+       {"2*" + std::string(999, '0') + "7\n"}, {"ri"}, {0x40E00000, 7}, 0, ""},
       {"a megabyte of blanks before and after", redirected,
        {megabyte_of_blanks + "2.5" + megabyte_of_blanks + "\n" + megabyte_of_blanks + "7\n"},
        sequence, {two_and_half, 7}, 0, ""},
