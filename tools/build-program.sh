@@ -4,14 +4,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-declare -A package_of=([cmake]=cmake [ninja]=ninja-build)
+declare -A debian_package_of=([cmake]=cmake [ninja]=ninja-build)
 missing=()
+packages=()
 for tool in cmake ninja; do
-  command -v "$tool" > /dev/null || missing+=("${package_of[$tool]}")
+  if ! command -v "$tool" > /dev/null; then
+    missing+=("$tool")
+    packages+=("${debian_package_of[$tool]}")
+  fi
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "make run needs ${missing[*]}: apt-get install ${missing[*]} (Debian, Ubuntu)," \
-       "or the package of that name on other systems" >&2
+  echo "make run needs ${missing[*]}, not found in PATH: on Debian or Ubuntu" \
+       "apt-get install ${packages[*]}, elsewhere your system's ${missing[*]} package" >&2
   exit 1
 fi
 
