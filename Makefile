@@ -19,16 +19,17 @@ deps: ## install the tools the tests need (as root on Debian), else name them
 	@bash tools/install-deps.sh
 
 # The Windows builds come first, each with its own tests; then the fuzzers, the static
-# analysis and the packages; the native run, whose summary closes the output, comes last.
+# analysis, an install from the plain build and the packages; the native run, whose summary
+# closes the output, comes last.
 test: deps ## install what is missing, build every target, run every test
 	$(MAKE) windows sanitize
 	FUZZ_SECONDS=5 bash fuzz/run.sh
 	cmake --preset release
 	bash tools/check-static.sh build/release
 	cmake --build --preset release
+	bash tests/package/check-install.sh build/release
 	$(MAKE) package
 	bash tests/package/check-packages.sh build/release $(addprefix build/,$(WINDOWS_PRESETS))
-	bash tests/package/check-install.sh build/release
 	bash tests/package/check-program-alone.sh
 	bash tests/package/check-manual.sh
 	bash tests/package/check-readme.sh
