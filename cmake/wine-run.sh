@@ -34,4 +34,20 @@ if [ ! -e "$ready" ]; then
   exec 9>&-
 fi
 
-exec wine "$@"
+# A 64-bit program (PE machine 0x8664) is started by wine64 itself. Through the 32-bit
+# loader it would run in a process of its own that the loader waits for, and a program
+# ended by a signal there would come back as status 0, a crash taken for success.
+loader=wine
+if [ -f "$1" ] && command -v od > /dev/null; then
+  pe=$(od -An -tu4 -j60 -N4 "$1" | tr -d ' ')
+  machine=$(od -An -tx2 -j$((pe + 4)) -N2 "$1" 2>/dev/null | tr -d ' ')
+  if [ "$machine" = 8664 ]; then
+    for candidate in wine64 /usr/lib/wine/wine64; do
+      if command -v "$candidate" > /dev/null; then
+        loader=$candidate
+        break
+      fi
+    done
+  fi
+fi
+exec "$loader" "$@"

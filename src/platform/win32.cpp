@@ -40,9 +40,9 @@ StandardDescriptor classify(DWORD which) {
 bool trap_kind(const EXCEPTION_POINTERS& exception, FpTrapKind& kind) {
 #if defined(__x86_64__)
   // The 64-bit build computes with SSE: a trap may need the MXCSR saved with it.
-  const DWORD mxcsr = exception.ContextRecord->MxCsr;
+  const std::optional<std::uint32_t> mxcsr = exception.ContextRecord->MxCsr;
 #else
-  const DWORD mxcsr = 0;  // the 32-bit build computes on the x87 unit, without SSE
+  const std::optional<std::uint32_t> mxcsr;  // the 32-bit build computes on the x87 unit
 #endif
   return trap_kind_of_exception(exception.ExceptionRecord->ExceptionCode, mxcsr, kind);
 }

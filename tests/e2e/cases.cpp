@@ -859,26 +859,15 @@ const std::vector<Case> kCases = {
      .targets = kNative, .input = "1E-45\n332\n\n", .expected_out = kUpToZ + "\r\n",
      .expected_err = kOverflow, .status = 1, .blocked_signals = {SIGFPE}},
     // Wine's outcome: a Windows program cannot unblock a POSIX signal, and wine does not
-    // either, so the trap's SIGFPE ends the process at once, nothing reported. The 32-bit
-    // build is that process; the 64-bit one runs in a process that wine's 32-bit loader
-    // starts and waits for, and wine gives a process ended by a signal the exit code 0.
+    // either, so the trap's SIGFPE ends the process at once, nothing reported.
     {.name = "hostile: SIGFPE blocked by the parent, r=0 z=0 (wine: killed, nothing reported)",
-     .targets = kWin32, .input = "0\n0\n\n", .expected_out = kUpToZ, .signal = SIGFPE,
+     .targets = kWindows, .input = "0\n0\n\n", .expected_out = kUpToZ, .signal = SIGFPE,
      .blocked_signals = {SIGFPE}},
     {.name = "hostile: SIGFPE blocked by the parent, r=0 z=5 (wine: killed, nothing reported)",
-     .targets = kWin32, .input = "0\n5\n\n", .expected_out = kUpToZ, .signal = SIGFPE,
+     .targets = kWindows, .input = "0\n5\n\n", .expected_out = kUpToZ, .signal = SIGFPE,
      .blocked_signals = {SIGFPE}},
     {.name = "hostile: SIGFPE blocked by the parent, r=1E-45 z=332 (wine: killed, nothing reported)",
-     .targets = kWin32, .input = "1E-45\n332\n\n", .expected_out = kUpToZ, .signal = SIGFPE,
-     .blocked_signals = {SIGFPE}},
-    {.name = "hostile: SIGFPE blocked by the parent, r=0 z=0 (wine: killed, status 0)",
-     .targets = kWin64, .input = "0\n0\n\n", .expected_out = kUpToZ,
-     .blocked_signals = {SIGFPE}},
-    {.name = "hostile: SIGFPE blocked by the parent, r=0 z=5 (wine: killed, status 0)",
-     .targets = kWin64, .input = "0\n5\n\n", .expected_out = kUpToZ,
-     .blocked_signals = {SIGFPE}},
-    {.name = "hostile: SIGFPE blocked by the parent, r=1E-45 z=332 (wine: killed, status 0)",
-     .targets = kWin64, .input = "1E-45\n332\n\n", .expected_out = kUpToZ,
+     .targets = kWindows, .input = "1E-45\n332\n\n", .expected_out = kUpToZ, .signal = SIGFPE,
      .blocked_signals = {SIGFPE}},
     // A SIGFPE sent by another process is no trap: nothing is reported for it, and the
     // traps after it report as ever. (Windows programs get no POSIX signals.)

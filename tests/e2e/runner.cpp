@@ -271,48 +271,72 @@ void open_standard_descriptors() {
   }
 }
 
-int run(const Options& options) {
-  const std::vector<std::string> command = resolved(options.command);
+struct Paths {
+  std::vector<std::string> command;
   std::string recorder;
   std::string interpreters;
+};
+
+struct RowResult {
+  std::string report;  // empty when the row passed
+  bool wine_failed = false;
+};
+
+// Wine itself now and then loses its server or crashes a process on its way out, and says
+// so on stderr ("wine client error:...", "wine: ..."); the program never writes that.
+bool wine_failed(const Outcome& outcome) {
+  const std::string& err = outcome.err;
+  return err.find("wine client error") != std::string::npos || err.starts_with("wine: ") ||
+         err.find("\nwine: ") != std::string::npos;
+}
+
+RowResult run_row(const Case& row, const Paths& paths, const Options& options) {
+  char name[] = "/tmp/coulomb-e2e-XXXXXX";
+  if (::mkdtemp(name) == nullptr) return {"  no temporary directory\n"};
+  const std::string dir = fs::canonical(name);
+  const Case ready = expanded(row, {dir, paths.recorder, paths.interpreters});
+  RowResult result;
+  if (!make_files(ready, dir)) {
+    result.report = "  cannot make the row's files\n";
+  } else if (!ready.windows_env.empty() && options.target != Target::Native &&
+             options.launcher.empty()) {
+    result.report = "  the row needs the Windows launcher (--launcher)\n";
+  } else {
+    const Outcome outcome =
+        launch(ready, command_for(ready, paths.command, options), options.target, dir);
+    result.report = differences(ready, outcome, dir, options.target);
+    result.wine_failed = wine_failed(outcome);
+  }
+  make_searchable_again(ready, dir);
+  std::error_code error;
+  fs::remove_all(dir, error);
+  return result;
+}
+
+int run(const Options& options) {
+  Paths paths{resolved(options.command), {}, {}};
   if (!options.recorder.empty()) {
     const fs::path recorder_path = fs::absolute(options.recorder);
-    recorder = windows_path(recorder_path.string());
-    if (recorder.ends_with(".exe")) recorder.resize(recorder.size() - 4);
-    interpreters = windows_path((recorder_path.parent_path() / "interpreters").string());
+    paths.recorder = windows_path(recorder_path.string());
+    if (paths.recorder.ends_with(".exe")) paths.recorder.resize(paths.recorder.size() - 4);
+    paths.interpreters = windows_path((recorder_path.parent_path() / "interpreters").string());
   }
-  if (options.target != Target::Native) warm_up(command);
+  if (options.target != Target::Native) warm_up(paths.command);
   int passed = 0;
   int failed = 0;
   for (const Case& row : all_cases()) {
     if ((row.targets & mask_of(options.target)) == 0) continue;
     if (row.name.find(options.filter) == std::string::npos) continue;
     if (options.no_address_space_limits && row.address_space_limit > 0) continue;
-    char name[] = "/tmp/coulomb-e2e-XXXXXX";
-    if (::mkdtemp(name) == nullptr) {
-      std::cout << "FAIL " << row.name << "\n  no temporary directory\n";
-      ++failed;
-      continue;
+    RowResult result = run_row(row, paths, options);
+    // A row that failed through wine's own fault runs once more; the second run decides.
+    if (!result.report.empty() && result.wine_failed) {
+      std::cout << "RETRY " << row.name << " (wine failed)\n" << result.report;
+      result = run_row(row, paths, options);
     }
-    const std::string dir = fs::canonical(name);
-    const Case ready = expanded(row, {dir, recorder, interpreters});
-    std::string report;
-    if (!make_files(ready, dir)) {
-      report = "  cannot make the row's files\n";
-    } else if (!ready.windows_env.empty() && options.target != Target::Native &&
-               options.launcher.empty()) {
-      report = "  the row needs the Windows launcher (--launcher)\n";
-    } else {
-      report = differences(ready,
-                           launch(ready, command_for(ready, command, options), options.target, dir),
-                           dir, options.target);
-    }
-    make_searchable_again(ready, dir);
-    std::error_code error;
-    fs::remove_all(dir, error);
-    std::cout << (report.empty() ? "PASS " : "FAIL ") << row.name << "\n" << report;
+    std::cout << (result.report.empty() ? "PASS " : "FAIL ") << row.name << "\n" << result.report;
     std::cout.flush();
-    (report.empty() ? passed : failed) += 1;
+    (result.report.empty() ? passed : failed) += 1;
   }
   std::cout << passed << " passed, " << failed << " failed\n";
   return failed == 0 ? 0 : 1;

@@ -11,14 +11,14 @@ namespace {
 struct Row {
   const char* name;
   std::uint32_t code;
-  std::uint32_t mxcsr;
-  std::optional<FpTrapKind> kind;  // none: left to the platform
+  std::optional<std::uint32_t> mxcsr;  // none: a build without SSE
+  std::optional<FpTrapKind> kind;      // none: left to the platform
 };
 
 // MXCSR: the exception flags in bits 0 to 5, the masks in 7 to 12 (0x1F80 masks all).
 TEST(ExceptionCodes, TrapKinds) {
   // clang-format off
-  constexpr Row rows[] = {
+  const Row rows[] = {
       {"invalid operation",             0xC0000090, 0,      FpTrapKind::Invalid},
       {"division by zero",              0xC000008E, 0,      FpTrapKind::ZeroDivide},
       {"overflow",                      0xC0000091, 0,      FpTrapKind::Overflow},
@@ -30,6 +30,7 @@ TEST(ExceptionCodes, TrapKinds) {
       {"multiple traps: zero divide before overflow",
                                         0xC00002B5, 0x000C, FpTrapKind::ZeroDivide},
       {"multiple faults: overflow",     0xC00002B4, 0x0028, FpTrapKind::Overflow},
+      {"multiple traps without SSE",    0xC00002B5, std::nullopt, std::nullopt},
       {"multiple traps, only inexact and underflow flagged",
                                         0xC00002B5, 0x0030, std::nullopt},
       {"multiple traps, denormal flagged", 0xC00002B4, 0x0002, std::nullopt},
