@@ -25,7 +25,7 @@ class BlockInput final : public coulomb::ByteSource {
   BlockInput(bool console, bool fails_at_end, const std::uint8_t* sizes, std::string_view bytes)
       : console_(console), fails_(fails_at_end), sizes_(sizes), bytes_(bytes) {}
 
-  platform::ReadResult read(char* buffer, int size) override {
+  coulomb::SourceRead read(char* buffer, int size) override {
     if (bytes_.empty()) return {0, fails_};
     if (block_left_ == 0) block_left_ = 1 + sizes_[next_size_++ % 3] % 160;
     const int n = std::min({size, block_left_, int(bytes_.size())});

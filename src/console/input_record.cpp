@@ -11,21 +11,7 @@ constexpr int end_of_file = 6501;
 constexpr char line_feed = '\n';
 constexpr char ctrl_z = 26;
 
-class StandardInput final : public ByteSource {
- public:
-  platform::ReadResult read(char* buffer, int size) override {
-    return platform::read(platform::standard_input, buffer, size);
-  }
-  bool is_character_device() const override {
-    return platform::is_character_device(platform::standard_input);
-  }
-};
-
-StandardInput standard_input_bytes;
-
 }  // namespace
-
-ByteSource& standard_input_source() { return standard_input_bytes; }
 
 int read_block(InputStream& in) {
   ConsoleUnit& unit = in.unit;
@@ -35,8 +21,7 @@ int read_block(InputStream& in) {
   int n = 0;
   bool ended = false;
   while (n < ConsoleUnit::record_size && (n == 0 || unit.record[n - 1] != line_feed)) {
-    const platform::ReadResult result =
-        in.source.read(unit.record + n, ConsoleUnit::record_size - n);
+    const SourceRead result = in.source.read(unit.record + n, ConsoleUnit::record_size - n);
     // A failed read gives no bytes, not even those taken before it.
     if (result.failed) return read_failed;
     if (result.count == 0) {

@@ -3,23 +3,26 @@
 #pragma once
 
 #include "console/console_unit.hpp"
-#include "platform/platform.hpp"
 
 namespace coulomb {
 
-// Where the blocks come from: standard input in the program, bytes of a test elsewhere.
+struct SourceRead {
+  int count;    // 0 at the end of input
+  bool failed;  // no usable input
+};
+
+// Where the blocks come from: standard input in the program (standard_input.hpp), bytes of
+// a test or a fuzzer elsewhere.
 class ByteSource {
  public:
   // At most `size` bytes; a count of 0 is the end of input.
-  virtual platform::ReadResult read(char* buffer, int size) = 0;
+  virtual SourceRead read(char* buffer, int size) = 0;
   // A console (or another character device): a read gives one typed line.
   virtual bool is_character_device() const = 0;
 
  protected:
   ~ByteSource() = default;
 };
-
-ByteSource& standard_input_source();
 
 struct InputStream {
   ConsoleUnit& unit;

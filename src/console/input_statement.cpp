@@ -2,6 +2,7 @@
 
 #include "console/console_unit.hpp"
 #include "console/input_record.hpp"
+#include "console/standard_input.hpp"
 #include "console/output_statement.hpp"
 #include "console/value_scanner.hpp"
 #include "errors/run_time_error.hpp"

@@ -3,6 +3,7 @@
 
 #include "console/console_unit.hpp"
 #include "console/input_record.hpp"
+#include "console/standard_input.hpp"
 #include "console/output_statement.hpp"
 #include "errors/run_time_error.hpp"
 #include "platform/platform.hpp"
