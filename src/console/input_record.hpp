@@ -29,7 +29,8 @@ struct InputStream {
   ByteSource& source;
 };
 
-// Each returns 0, or the run-time error number that ends the program: 6407, 6500, 6501.
+// Each returns 0, or the error number that ends the program: terminal_buffer_overflow,
+// file_not_open_for_reading or end_of_file_encountered.
 
 // Reads the next block into the record: as many reads as it takes to fill it, to end a
 // line, or to meet the end of the input.

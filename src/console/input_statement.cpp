@@ -2,8 +2,8 @@
 
 #include "console/console_unit.hpp"
 #include "console/input_record.hpp"
-#include "console/standard_input.hpp"
 #include "console/output_statement.hpp"
+#include "console/standard_input.hpp"
 #include "console/value_scanner.hpp"
 #include "errors/run_time_error.hpp"
 

@@ -4,6 +4,7 @@
 
 #include "console/console_unit.hpp"
 #include "console/output_record.hpp"
+#include "errors/error_numbers.hpp"
 #include "errors/run_time_error.hpp"
 #include "platform/platform.hpp"
 
@@ -29,8 +30,10 @@ class ConsoleRecordSink final : public RecordSink {
     if (!record.empty()) {
       const platform::WriteResult result =
           platform::write(unit_.descriptor, record.data(), int(record.size()));
-      if (result.cause == platform::WriteCause::DeviceFull) raise_run_time_error(6422);
-      if (result.cause == platform::WriteCause::AccessDenied) raise_run_time_error(6421);
+      if (result.cause == platform::WriteCause::DeviceFull)
+        raise_run_time_error(error_number::no_space_left_on_device);
+      if (result.cause == platform::WriteCause::AccessDenied)
+        raise_run_time_error(error_number::file_read_only_or_locked);
     }
     unit_.pending_line_end = true;
   }

@@ -5,14 +5,11 @@
 
 #include "console/extended.hpp"
 #include "console/powers_of_ten.hpp"
+#include "errors/error_numbers.hpp"
 
 namespace coulomb {
 
 namespace {
-
-constexpr int error_overflow = 6102;
-constexpr int error_invalid = 6103;
-constexpr int error_out_of_range = 6104;
 
 // Beyond a power of 5200 either way every value overflows or becomes zero.
 constexpr std::int64_t power_limit = 5200;
@@ -108,16 +105,16 @@ DoubleRounding magnitude_as_double(const RealSummary& real, bool for_single) {
 // The checks, in the order that decides which error a text raises.
 DoubleResult checked(const RealSummary& real, DoubleRounding magnitude) {
   const std::uint64_t bits = magnitude.bits | (real.negative() ? double_sign_bit : 0);
-  if (magnitude.overflow) return {bits, error_overflow};
-  if (real.left_over()) return {bits, error_invalid};
-  if ((bits & ~double_sign_bit) > range_limit_bits) return {bits, error_out_of_range};
+  if (magnitude.overflow) return {bits, error_number::real_indefinite};
+  if (real.left_over()) return {bits, error_number::invalid_real};
+  if ((bits & ~double_sign_bit) > range_limit_bits) return {bits, error_number::real_math_overflow};
   return {bits, 0};
 }
 
 }  // namespace
 
 DoubleResult convert_real_to_double(const RealSummary& real) {
-  if (!real.has_mantissa()) return {0, error_invalid};
+  if (!real.has_mantissa()) return {0, error_number::invalid_real};
   return checked(real, magnitude_as_double(real, false));
 }
 
@@ -151,7 +148,7 @@ std::uint32_t round_double_to_single(std::uint64_t bits) {
 }
 
 RealResult convert_real(const RealSummary& real) {
-  if (!real.has_mantissa()) return {0.0f, error_invalid};
+  if (!real.has_mantissa()) return {0.0f, error_number::invalid_real};
   const DoubleResult result = checked(real, magnitude_as_double(real, true));
   if (result.error != 0) return {0.0f, result.error};
   return {std::bit_cast<float>(round_double_to_single(result.bits)), 0};

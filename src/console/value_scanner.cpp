@@ -2,14 +2,11 @@
 
 #include "console/integer_conversion.hpp"
 #include "console/real_conversion.hpp"
+#include "errors/error_numbers.hpp"
 
 namespace coulomb {
 
 namespace {
-
-constexpr int repeat_count_below_one = 6502;
-constexpr int multiple_repeat_field = 6503;
-constexpr int invalid_number = 6504;
 
 bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 
@@ -30,7 +27,7 @@ int ValueScanner::store(InputStream& in, Value& item, Convert convert) {
   if (const int error = next_value(in, found); error != 0 || !found) return error;
   // A quoted or parenthesised text is no number; an empty one, "''" or "()", is a null
   // value and never gets here.
-  if (mode_ != Mode::Normal) return invalid_number;
+  if (mode_ != Mode::Normal) return error_number::invalid_number_in_input;
   const auto result = convert(value_);
   if (result.error == 0) item = result.value;
   return result.error;
@@ -143,10 +140,10 @@ int ValueScanner::collect(InputStream& in) {
 }
 
 int ValueScanner::start_repeat() {
-  if (repeat_count_ != 0) return multiple_repeat_field;
+  if (repeat_count_ != 0) return error_number::multiple_repeat_field;
   const IntegerResult count = convert_integer(value_.integer());
   if (count.error != 0) return count.error;
-  if (count.value < 1) return repeat_count_below_one;
+  if (count.value < 1) return error_number::positive_integer_expected_in_repeat_field;
   // The count kept is the copies still to hand out after the first: "1*" keeps zero, so
   // "1* 5" passes the blank over and "1*2*3" is not a second repeat field.
   repeat_count_ = count.value - 1;
