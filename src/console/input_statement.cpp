@@ -21,7 +21,7 @@ ValueScanner& scanner() {
 
 // The console input unit and its stream, with the statement set up on the first call.
 InputStream statement_stream() {
-  ConsoleUnit& unit = input_unit();
+  ConsoleUnit& unit = select_input_unit();
   if (!statement_set_up) {
     statement_set_up = true;
     set_current_statement(StatementKind::Read, unit.name);

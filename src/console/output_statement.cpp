@@ -51,7 +51,7 @@ void output_text_item(std::string_view text) { items.push_back({false, 0, std::s
 void output_real4_item(float value) { items.push_back({true, value, {}}); }
 
 void end_output_statement() {
-  ConsoleUnit& unit = output_unit();
+  ConsoleUnit& unit = select_output_unit();
   set_current_statement(StatementKind::Write, unit.name);
   ConsoleRecordSink sink(unit);
   lay_out(items, sink);

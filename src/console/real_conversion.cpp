@@ -20,7 +20,7 @@ RealSummary summary_of(std::string_view text) {
   return summary;
 }
 
-// The next double above the largest single, 340282346638528897590636046441678635008: a
+// L, the next double above the largest single, 340282346638528897590636046441678635008: a
 // larger magnitude cannot be stored in a single-precision item.
 constexpr std::uint64_t range_limit_bits = 0x47EFFFFFE0000001;
 
@@ -91,6 +91,8 @@ DoubleRounding magnitude_as_double(const RealSummary& real, bool for_single) {
   const std::int64_t lowest_decade = real.power() + real.places() - 1;
   if (for_single) {
     if (lowest_decade + 1 <= -46) return {0, false};  // 10^−46 or less: a zero single
+    // 10^39 and more lies above L (3.4E+38), and below 10^308 the magnitude stays below
+    // the largest double (1.8E+308): a single-precision overflow, never a double one.
     if (lowest_decade >= 39 && lowest_decade + 1 <= 308) return {above_range_bits, false};
   }
   const Significand digits = significand_of(real);

@@ -22,8 +22,9 @@ struct Reply {
   int length = 0;
 };
 
-// At a console one read gives the typed line; its last two bytes are the line end. The
-// rest of a longer line is left unread.
+// At a console one read gives at most 128 bytes of the typed line, and its last two bytes
+// are taken for the line end: of a line of 127 characters or more, one or both of them are
+// its characters, dropped all the same. The rest of a longer line is never read.
 void read_console_reply(Reply& reply) {
   const platform::ReadResult r = platform::read(platform::standard_input, reply.chars, reply_size);
   reply.length = !r.failed && r.count > 2 ? r.count - 2 : 0;
@@ -33,7 +34,7 @@ void read_console_reply(Reply& reply) {
 // statement left it. A failed read or the end of input ends the program; the report names
 // the last statement that ran.
 void read_redirected_reply(Reply& reply) {
-  InputStream in{input_unit(), standard_input_source()};
+  InputStream in{select_input_unit(), standard_input_source()};
   char c;
   for (;;) {
     if (int error = take_character(in, c)) raise_run_time_error(error);

@@ -1,4 +1,4 @@
-// How far the conversion's documented roundings take it from correct rounding. Every text is
+// How far the conversion's own roundings take it from correct rounding. Every text is
 // converted and compared with the correctly rounded single and double of the same decimal
 // value (from the C library, or from the test vectors in tests/data). The result may differ
 // by one unit in the last place, and only where the roundings explain it:
