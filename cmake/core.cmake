@@ -9,7 +9,7 @@
 cmake_path(SET coulomb_source_dir NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../src)
 
 add_library(coulomb_warnings INTERFACE)
-target_compile_options(coulomb_warnings INTERFACE -Wall -Wextra -Werror)
+target_compile_options(coulomb_warnings INTERFACE -Wall -Wextra -Werror -Wconversion -Wsign-conversion)
 
 # No exception may leave the program's code: it is built without them, so a throw or a try
 # in it does not compile, and the one exception the library would raise on its own, a
