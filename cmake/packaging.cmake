@@ -1,9 +1,8 @@
 # The packages for users: a .deb of the native build, a .zip of each Windows build. They are
 # written to the build tree's packages/ directory by `cmake --build BUILD --target package`.
 set(CPACK_PACKAGE_NAME coulomb)
-set(CPACK_PACKAGE_VENDOR "coulomb maintainers")
-set(CPACK_PACKAGE_CONTACT
-    "Seed 2bb1aaad maintainers <maintainers@users.noreply.c-seed-2bb1aaad.example>")
+set(CPACK_PACKAGE_VENDOR "${COULOMB_COPYRIGHT_HOLDER}")
+set(CPACK_PACKAGE_CONTACT "${COULOMB_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 set(CPACK_STRIP_FILES ON)

@@ -4,9 +4,9 @@
 # named as arguments.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ googletest g++-mingw-w64-i686 g++-mingw-w64-x86-64
+packages=(cmake ninja-build g++ libgtest-dev googletest g++-mingw-w64-i686 g++-mingw-w64-x86-64
           wine wine64 wine32:i386 clang libclang-rt-14-dev clang-tidy clang-format
-          cppcheck mandoc groff-base unzip "$@")
+          cppcheck mandoc groff-base unzip lintian "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

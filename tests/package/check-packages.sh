@@ -71,13 +71,26 @@ check_deb() {
     [ -z "$(dpkg-deb -f "$package" "$field")" ] || fail "it has a $field field"
   done
   check_list "$(dpkg-deb -c "$package" | awk '$1 !~ /^d/ {print $6}' | sort)" \
-             "$(printf '%s\n' ./usr/bin/coulomb ./usr/share/man/man1/coulomb.1.gz)"
+             "$(printf '%s\n' ./usr/bin/coulomb ./usr/share/doc/coulomb/changelog.gz \
+                  ./usr/share/doc/coulomb/copyright ./usr/share/lintian/overrides/coulomb \
+                  ./usr/share/man/man1/coulomb.1.gz)"
+  # Debian's package checker: not one error or warning (its notes and hints may stay).
+  if ! command -v lintian > /dev/null; then
+    fail "lintian is not installed (tools/install-deps.sh installs it)"
+  elif ! lintian --fail-on error,warning "$package" > "$scratch/lintian" 2>&1; then
+    fail "lintian reports:"$'\n'"$(cat "$scratch/lintian")"
+  fi
 
   local root=$scratch/root
   rm -rf "$root"
   dpkg -x "$package" "$root"
   zcat "$root/usr/share/man/man1/coulomb.1.gz" | cmp -s - "$source_dir/doc/coulomb.1" ||
     fail "its manual page is not doc/coulomb.1"
+  # The copyright file's last paragraph holds the licence's terms, lines 5 on of LICENSE.
+  awk '/^License: MIT$/ {text = ""; next} {text = text $0 "\n"} END {printf "%s", text}' \
+      "$root/usr/share/doc/coulomb/copyright" | sed 's/^ //; s/^\.$//' |
+    cmp -s - <(tail -n +5 "$source_dir/LICENSE") ||
+    fail "its copyright file does not hold the licence terms of LICENSE"
   check_session "$root/usr/bin/coulomb"
 }
 
@@ -98,16 +111,20 @@ check_zip() {
     *) fail "its name does not end in win32.zip or win64.zip"; return ;;
   esac
   check_list "$(unzip -Z1 "$package" | grep -v '/$' | sort)" \
-             "$(printf '%s\n' "$name/README.txt" "$name/bin/coulomb.exe")"
+             "$(printf '%s\n' "$name/LICENSE.txt" "$name/README.txt" "$name/bin/coulomb.exe")"
 
-  local dir=$scratch/$name
+  local dir=$scratch/$name text
   rm -rf "$dir"
   unzip -q "$package" -d "$scratch"
-  # A Windows read-me ends every line in CR LF.
-  if grep -q -e $'[^\r]$' -e '^$' "$dir/README.txt" ||
-     [ "$(tail -c 2 "$dir/README.txt" | od -An -t x1 | tr -d ' ')" != 0d0a ]; then
-    fail "README.txt has a line that does not end in CR LF"
-  fi
+  # A Windows text file ends every line in CR LF.
+  for text in README.txt LICENSE.txt; do
+    if grep -q -e $'[^\r]$' -e '^$' "$dir/$text" ||
+       [ "$(tail -c 2 "$dir/$text" | od -An -t x1 | tr -d ' ')" != 0d0a ]; then
+      fail "$text has a line that does not end in CR LF"
+    fi
+  done
+  tr -d '\r' < "$dir/LICENSE.txt" | cmp -s - "$source_dir/LICENSE" ||
+    fail "LICENSE.txt is not LICENSE"
   [ "$(pe_machine "$dir/bin/coulomb.exe")" = "$machine" ] ||
     fail "bin/coulomb.exe is not a $kind program"
   check_session "$wine_run" "$wine_prefix" "$dir/bin/coulomb.exe"

@@ -1,0 +1,65 @@
+# The e2e rows of a Windows build, included by a cross build's tests/CMakeLists.txt. The
+# runner is a host program, so it is built by a host configure of this directory of its
+# own; it starts the Windows program under wine, in the prefix the unit tests use.
+include(ExternalProject)
+set(host_dir ${CMAKE_CURRENT_BINARY_DIR}/e2e-host)
+set(runner ${host_dir}/e2e_runner)
+ExternalProject_Add(e2e_host_runner
+  SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}
+  BINARY_DIR ${host_dir}
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+  BUILD_ALWAYS ON
+  BUILD_BYPRODUCTS ${runner}
+  INSTALL_COMMAND "")
+
+# The Windows rows' stand-in interpreter, a 32-bit program that both targets can start.
+find_program(COULOMB_E2E_MINGW_CXX NAMES i686-w64-mingw32-g++-posix i686-w64-mingw32-g++
+             REQUIRED)
+set(recorder ${CMAKE_CURRENT_BINARY_DIR}/command_line_recorder.exe)
+add_custom_command(
+  OUTPUT ${recorder}
+  COMMAND ${COULOMB_E2E_MINGW_CXX} -std=c++20 -O2 -static -Wall -Wextra -Werror
+          -o ${recorder} ${CMAKE_CURRENT_LIST_DIR}/command_line_recorder.cpp
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/command_line_recorder.cpp
+  COMMENT "Building the e2e command-line recorder for Windows")
+add_custom_target(e2e_command_line_recorder ALL DEPENDS ${recorder})
+
+# The same recorder as the fallback interpreter "cmd.exe" that the rows find through PATH,
+# and the launcher that gives the program an environment of the row's choosing.
+set(fallback_recorder ${CMAKE_CURRENT_BINARY_DIR}/interpreters/cmd.exe)
+add_custom_command(
+  OUTPUT ${fallback_recorder}
+  COMMAND ${CMAKE_COMMAND} -E copy ${recorder} ${fallback_recorder}
+  DEPENDS ${recorder})
+set(launcher ${CMAKE_CURRENT_BINARY_DIR}/environment_launcher.exe)
+add_custom_command(
+  OUTPUT ${launcher}
+  COMMAND ${COULOMB_E2E_MINGW_CXX} -std=c++20 -O2 -static -Wall -Wextra -Werror
+          -o ${launcher} ${CMAKE_CURRENT_LIST_DIR}/environment_launcher.cpp
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/environment_launcher.cpp
+  COMMENT "Building the e2e environment launcher for Windows")
+add_custom_target(e2e_windows_helpers ALL DEPENDS ${fallback_recorder} ${launcher})
+
+# Wine's registry gives every Windows program COMSPEC=C:\windows\system32\cmd.exe and
+# overrides the variable from the POSIX environment. Without that value the rows can set
+# COMSPEC themselves, and an unset COMSPEC reaches the program unset. The value may be
+# gone already, so the result of the deletion does not matter.
+add_test(NAME e2e.wine-prefix
+         COMMAND sh -c "\"$0\" \"$1\" reg delete \"$2\" /v ComSpec /f >/dev/null 2>&1; exit 0"
+                 ${CMAKE_CROSSCOMPILING_EMULATOR}
+                 "HKLM\\System\\CurrentControlSet\\Control\\Session Manager\\Environment")
+set_tests_properties(e2e.wine-prefix PROPERTIES LABELS e2e FIXTURES_SETUP e2e-wine
+                                               FIXTURES_REQUIRED wine TIMEOUT 300)
+
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(target win64)
+else()
+  set(target win32)
+endif()
+# The command names no target, so CTest prefixes no emulator: the runner runs on the host
+# and puts wine in front of the program itself.
+add_test(NAME e2e.${target}
+         COMMAND ${runner} --target ${target} --recorder ${recorder} --launcher ${launcher} --
+                 ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:coulomb>)
+set_tests_properties(e2e.${target} PROPERTIES LABELS e2e TIMEOUT 1800
+                                              FIXTURES_REQUIRED "wine;e2e-wine")
