@@ -84,8 +84,9 @@ void IntegerSummary::add_radix_digit(char c) {
     error_ = error_number::integer_overflow_on_input;
   } else {
     value_ = value_ * radix_ + worth;
-    if (value_ > (radix_ == 10 ? signed_max : unsigned_max))
+    if (value_ > (radix_ == 10 ? signed_max : unsigned_max)) {
       error_ = error_number::integer_overflow_on_input;
+    }
   }
 }
 

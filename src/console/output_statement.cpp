@@ -30,10 +30,12 @@ class ConsoleRecordSink final : public RecordSink {
     if (!record.empty()) {
       const platform::WriteResult result =
           platform::write(unit_.descriptor, record.data(), int(record.size()));
-      if (result.cause == platform::WriteCause::DeviceFull)
+      if (result.cause == platform::WriteCause::DeviceFull) {
         raise_run_time_error(error_number::no_space_left_on_device);
-      if (result.cause == platform::WriteCause::AccessDenied)
+      }
+      if (result.cause == platform::WriteCause::AccessDenied) {
         raise_run_time_error(error_number::file_read_only_or_locked);
+      }
     }
     unit_.pending_line_end = true;
   }

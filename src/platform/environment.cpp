@@ -22,7 +22,8 @@ const char* const* environment() {
     std::size_t count = 0;
     for_each_environment_entry(
         [](const char* /*entry*/, void* n) { ++*static_cast<std::size_t*>(n); }, &count);
-    Table kept{new const char*[count + 1], 0};
+    const char** entries = new const char*[count + 1];
+    Table kept{entries, 0};
     for_each_environment_entry(
         [](const char* entry, void* t) {
           Table& kept = *static_cast<Table*>(t);

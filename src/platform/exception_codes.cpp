@@ -4,6 +4,8 @@
 
 namespace platform {
 
+// The code, then the MXCSR saved with it, in the order the exception record holds them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 bool trap_kind_of_exception(std::uint32_t code, std::uint32_t mxcsr, FpTrapKind& kind) {
   switch (code) {
     case 0xC0000090u: kind = FpTrapKind::Invalid; return true;

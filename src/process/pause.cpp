@@ -50,8 +50,9 @@ void read_redirected_reply(Reply& reply) {
 void write_message(std::string_view message) {
   // The message and its line end go out in one write.
   char* copy = static_cast<char*>(std::malloc(message.size() + 3));
-  if (copy == nullptr)
+  if (copy == nullptr) {
     raise_run_time_error(error_number::heap_space_limit_exceeded, StatementKind::General);
+  }
   message.copy(copy, message.size());
   std::memcpy(copy + message.size(), "\r\n", 3);
   platform::write(platform::standard_output, copy, int(message.size() + 2));
