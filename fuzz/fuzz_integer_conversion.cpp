@@ -7,10 +7,13 @@
 #include <string_view>
 
 #include "console/integer_conversion.hpp"
+#include "errors/error_numbers.hpp"
 
 namespace {
 
 void fail() { std::abort(); }
+
+using namespace coulomb::error_number;
 
 // [sign] digits
 bool is_plain_decimal(std::string_view text) {
@@ -26,9 +29,13 @@ bool is_plain_decimal(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view whole(reinterpret_cast<const char*>(data), size);
   const coulomb::IntegerResult result = coulomb::convert_integer(whole);
-  if (result.error != 0 && result.error != 6100 && result.error != 6101 && result.error != 6302 &&
-      result.error != 6303) {
-    fail();
+  switch (result.error) {
+    case 0:
+    case integer_overflow_on_input:
+    case invalid_integer:
+    case multiple_radix_specifiers:
+    case illegal_radix_specifier: break;
+    default: fail();
   }
 
   const std::string text(whole.substr(0, whole.find('\0')));
@@ -42,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result.error != 0 || result.value != INT32_MIN) fail();
   } else if (in_range) {
     if (result.error != 0 || result.value != expected) fail();
-  } else if (result.error != 6100) {
+  } else if (result.error != integer_overflow_on_input) {
     fail();
   }
   return 0;

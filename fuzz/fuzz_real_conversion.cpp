@@ -9,19 +9,27 @@
 #include <string_view>
 
 #include "console/real_conversion.hpp"
+#include "errors/error_numbers.hpp"
 #include "real_text_check.hpp"
 
 namespace {
 
 void fail() { std::abort(); }
 
+using namespace coulomb::error_number;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view whole(reinterpret_cast<const char*>(data), size);
   const coulomb::RealResult result = coulomb::convert_real(whole);
-  if (result.error != 0 && result.error != 6102 && result.error != 6103 && result.error != 6104)
-    fail();
+  switch (result.error) {
+    case 0:
+    case real_indefinite:
+    case invalid_real:
+    case real_math_overflow: break;
+    default: fail();
+  }
 
   // The zero byte ends the text for both readers.
   const std::string_view text = whole.substr(0, whole.find('\0'));
@@ -30,15 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result.error == 0) fail();
     return 0;
   }
-  if (result.error == 6103) fail();
+  if (result.error == invalid_real) fail();
   const double exact = std::abs(std::strtod(c_text->c_str(), nullptr));
   if (result.error == 0) {
     const float nearest = std::strtof(c_text->c_str(), nullptr);
     if (!std::isfinite(result.value) || !std::isfinite(nearest)) fail();
     if (coulomb::fuzz::ulp_distance(result.value, nearest) > 1) fail();
-  } else if (result.error == 6104) {
+  } else if (result.error == real_math_overflow) {
     if (exact < double{FLT_MAX}) fail();
-  } else if (result.error == 6102) {
+  } else if (result.error == real_indefinite) {
     if (exact < DBL_MAX / 2) fail();
   }
   return 0;

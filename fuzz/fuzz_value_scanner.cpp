@@ -15,6 +15,7 @@
 
 #include "console/input_record.hpp"
 #include "console/value_scanner.hpp"
+#include "errors/error_numbers.hpp"
 
 namespace {
 
@@ -25,7 +26,7 @@ class BlockInput final : public coulomb::ByteSource {
   BlockInput(bool console, bool fails_at_end, const std::uint8_t* sizes, std::string_view bytes)
       : console_(console), fails_(fails_at_end), sizes_(sizes), bytes_(bytes) {}
 
-  platform::ReadResult read(char* buffer, int size) override {
+  coulomb::SourceRead read(char* buffer, int size) override {
     if (bytes_.empty()) return {0, fails_};
     if (block_left_ == 0) block_left_ = 1 + sizes_[next_size_++ % 3] % 160;
     const int n = std::min({size, block_left_, int(bytes_.size())});
@@ -45,20 +46,27 @@ class BlockInput final : public coulomb::ByteSource {
   unsigned next_size_ = 0;
 };
 
-// The errors a scan may report, one family of numbers a line.
-// clang-format off
+// The errors a scan may report: the conversions', the record stream's and its own.
 bool is_listed(int error) {
+  using namespace coulomb::error_number;
   switch (error) {
     case 0:
-    case 6100: case 6101: case 6102: case 6103: case 6104:
-    case 6302: case 6303:
-    case 6407: case 6500: case 6501: case 6502: case 6503: case 6504:
-      return true;
-    default:
-      return false;
+    case integer_overflow_on_input:
+    case invalid_integer:
+    case real_indefinite:
+    case invalid_real:
+    case real_math_overflow:
+    case multiple_radix_specifiers:
+    case illegal_radix_specifier:
+    case terminal_buffer_overflow:
+    case file_not_open_for_reading:
+    case end_of_file_encountered:
+    case positive_integer_expected_in_repeat_field:
+    case multiple_repeat_field:
+    case invalid_number_in_input: return true;
+    default: return false;
   }
 }
-// clang-format on
 
 // Every call leaves the positions inside the 132-byte record.
 int checked(coulomb::ConsoleUnit& unit, int error) {

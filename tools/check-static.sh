@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Static analysis of the project's own sources; fails when any of the three tools reports:
+# Static analysis of the project's own sources; fails when any of the checks reports:
+#   the include rule over src/ (tools/check-includes.py),
 #   clang-tidy and cppcheck over the files the build compiles (its compile_commands.json),
 #   clang-format over every C and C++ file under src/ tools/ tests/ bench/ fuzz/.
 # Usage: tools/check-static.sh BUILD_DIR   (a native build, configured, e.g. build/release)
@@ -23,6 +24,9 @@ for entry in json.load(open(database)):
 PY
 )
 [ ${#units[@]} -gt 0 ] || { echo "no project sources in $database" >&2; exit 2; }
+
+echo "include rule"
+python3 "$root/tools/check-includes.py" "$root" || failed+=(include-rule)
 
 echo "clang-tidy: ${#units[@]} files"
 # The tests' GCC-only warning switches mean nothing to clang.

@@ -26,14 +26,14 @@ void create_console_units(bool input_is_character_device, bool output_is_charact
 
 ConsoleUnit& console_output_unit() { return output_is_separate ? separate_output : input; }
 
-ConsoleUnit& output_unit() {
+ConsoleUnit& select_output_unit() {
   if (output_is_separate) return separate_output;
   input.descriptor = platform::standard_output;
   input.read_position = 0;
   return input;
 }
 
-ConsoleUnit& input_unit() {
+ConsoleUnit& select_input_unit() {
   input.descriptor = platform::standard_input;
   return input;
 }

@@ -26,11 +26,12 @@ struct ConsoleUnit {
 // on standard output.
 void create_console_units(bool input_is_character_device, bool output_is_character_device);
 
-// The unit lookup of a statement: it points the shared unit at the statement's descriptor.
-ConsoleUnit& output_unit();
-ConsoleUnit& input_unit();
+// The unit lookup of a statement, which changes the shared unit: it points it at the
+// statement's descriptor, and an output statement also sets its read position back to 0.
+ConsoleUnit& select_output_unit();
+ConsoleUnit& select_input_unit();
 
-// The unit that output statements use, without touching its descriptor or position.
+// The unit that output statements use, changing nothing: for a look at its pending line end.
 ConsoleUnit& console_output_unit();
 
 }  // namespace coulomb

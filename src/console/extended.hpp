@@ -53,9 +53,10 @@ Extended extended_from_integer(const std::array<std::uint16_t, 5>& n);
 // The same for n = top × 2^64 + low.
 ExtendedParts extended_from_integer(std::uint64_t low, std::uint16_t top);
 
-// The product as this conversion has always formed it: only the word products Ai × Bj with
-// i + j >= 4 are summed, and the 16 bits below the result round it up only when they are
-// above 0x8000. Overflow gives infinity, a result below the extended range gives zero.
+// The product as this conversion forms it, which its results depend on: only the word
+// products Ai × Bj with i + j >= 4 are summed, and the 16 bits below the result round it up
+// only when they are above 0x8000. Overflow gives infinity, a result below the extended
+// range gives zero.
 Extended multiply(const Extended& a, const Extended& b);
 ExtendedParts multiply(ExtendedParts a, ExtendedParts b);
 

@@ -1,31 +1,15 @@
 #include "console/input_record.hpp"
 
+#include "errors/error_numbers.hpp"
+
 namespace coulomb {
 
 namespace {
 
-constexpr int terminal_buffer_overflow = 6407;
-constexpr int read_failed = 6500;
-constexpr int end_of_file = 6501;
-
 constexpr char line_feed = '\n';
 constexpr char ctrl_z = 26;
 
-class StandardInput final : public ByteSource {
- public:
-  platform::ReadResult read(char* buffer, int size) override {
-    return platform::read(platform::standard_input, buffer, size);
-  }
-  bool is_character_device() const override {
-    return platform::is_character_device(platform::standard_input);
-  }
-};
-
-StandardInput standard_input_bytes;
-
 }  // namespace
-
-ByteSource& standard_input_source() { return standard_input_bytes; }
 
 int read_block(InputStream& in) {
   ConsoleUnit& unit = in.unit;
@@ -35,10 +19,9 @@ int read_block(InputStream& in) {
   int n = 0;
   bool ended = false;
   while (n < ConsoleUnit::record_size && (n == 0 || unit.record[n - 1] != line_feed)) {
-    const platform::ReadResult result =
-        in.source.read(unit.record + n, ConsoleUnit::record_size - n);
+    const SourceRead result = in.source.read(unit.record + n, ConsoleUnit::record_size - n);
     // A failed read gives no bytes, not even those taken before it.
-    if (result.failed) return read_failed;
+    if (result.failed) return error_number::file_not_open_for_reading;
     if (result.count == 0) {
       ended = true;
       break;
@@ -48,7 +31,7 @@ int read_block(InputStream& in) {
   unit.last_index = n - 1;
   if (n == 0) {
     unit.end_of_input = true;
-    return end_of_file;
+    return error_number::end_of_file_encountered;
   }
   // A last line without a line end reads as if it had one. Only a block that ended short
   // of its line end can get here, so there is room for the LF.
@@ -56,14 +39,14 @@ int read_block(InputStream& in) {
   // A console line holds at most 130 characters besides its CR LF.
   if (in.source.is_character_device() && n == ConsoleUnit::record_size &&
       unit.record[n - 1] != line_feed) {
-    return terminal_buffer_overflow;
+    return error_number::terminal_buffer_overflow;
   }
   // A line whose last character is Ctrl-Z ends the input. The byte looked at is the third
   // from the end of the block's own bytes: on a console the character before CR LF, with
   // redirected input wherever that falls in the block.
   if (n >= 3 && unit.record[n - 3] == ctrl_z) {
     unit.end_of_input = true;
-    return end_of_file;
+    return error_number::end_of_file_encountered;
   }
   return 0;
 }

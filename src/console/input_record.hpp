@@ -3,15 +3,20 @@
 #pragma once
 
 #include "console/console_unit.hpp"
-#include "platform/platform.hpp"
 
 namespace coulomb {
 
-// Where the blocks come from: standard input in the program, bytes of a test elsewhere.
+struct SourceRead {
+  int count;    // 0 at the end of input
+  bool failed;  // no usable input
+};
+
+// Where the blocks come from: standard input in the program (standard_input.hpp), bytes of
+// a test or a fuzzer elsewhere.
 class ByteSource {
  public:
   // At most `size` bytes; a count of 0 is the end of input.
-  virtual platform::ReadResult read(char* buffer, int size) = 0;
+  virtual SourceRead read(char* buffer, int size) = 0;
   // A console (or another character device): a read gives one typed line.
   virtual bool is_character_device() const = 0;
 
@@ -19,14 +24,13 @@ class ByteSource {
   ~ByteSource() = default;
 };
 
-ByteSource& standard_input_source();
-
 struct InputStream {
   ConsoleUnit& unit;
   ByteSource& source;
 };
 
-// Each returns 0, or the run-time error number that ends the program: 6407, 6500, 6501.
+// Each returns 0, or the error number that ends the program: terminal_buffer_overflow,
+// file_not_open_for_reading or end_of_file_encountered.
 
 // Reads the next block into the record: as many reads as it takes to fill it, to end a
 // line, or to meet the end of the input.

@@ -3,6 +3,7 @@
 #include "console/console_unit.hpp"
 #include "console/input_record.hpp"
 #include "console/output_statement.hpp"
+#include "console/standard_input.hpp"
 #include "console/value_scanner.hpp"
 #include "errors/run_time_error.hpp"
 
@@ -20,7 +21,7 @@ ValueScanner& scanner() {
 
 // The console input unit and its stream, with the statement set up on the first call.
 InputStream statement_stream() {
-  ConsoleUnit& unit = input_unit();
+  ConsoleUnit& unit = select_input_unit();
   if (!statement_set_up) {
     statement_set_up = true;
     set_current_statement(StatementKind::Read, unit.name);

@@ -1,13 +1,10 @@
 #include "console/integer_conversion.hpp"
 
+#include "errors/error_numbers.hpp"
+
 namespace coulomb {
 
 namespace {
-
-constexpr int error_overflow = 6100;
-constexpr int error_invalid = 6101;
-constexpr int error_second_radix = 6302;
-constexpr int error_bad_radix = 6303;
 
 constexpr char ctrl_z = 26;
 constexpr std::uint64_t signed_max = 2147483647;
@@ -60,19 +57,19 @@ void IntegerSummary::add_decimal(char c) {
     stage_ = Stage::Decided;
   } else if (c == '#') {
     if (value_ == 1 || value_ > 36) {
-      error_ = error_bad_radix;
+      error_ = error_number::illegal_radix_specifier;
       return;
     }
     radix_ = value_ == 0 ? 16 : static_cast<unsigned>(value_);
     value_ = 0;
     stage_ = Stage::Radix;
   } else if (c < '0' || c > '9') {
-    error_ = error_invalid;
+    error_ = error_number::invalid_integer;
   } else if (value_ > signed_max / 10) {
-    error_ = error_overflow;
+    error_ = error_number::integer_overflow_on_input;
   } else {
     value_ = value_ * 10 + static_cast<unsigned>(c - '0');
-    if (value_ > signed_max) error_ = error_overflow;
+    if (value_ > signed_max) error_ = error_number::integer_overflow_on_input;
   }
 }
 
@@ -80,14 +77,16 @@ void IntegerSummary::add_decimal(char c) {
 void IntegerSummary::add_radix_digit(char c) {
   const unsigned worth = digit_worth(c);
   if (c == '#') {
-    error_ = error_second_radix;
+    error_ = error_number::multiple_radix_specifiers;
   } else if (worth >= radix_) {
-    error_ = error_invalid;
+    error_ = error_number::invalid_integer;
   } else if (value_ > unsigned_max / radix_) {
-    error_ = error_overflow;
+    error_ = error_number::integer_overflow_on_input;
   } else {
     value_ = value_ * radix_ + worth;
-    if (value_ > (radix_ == 10 ? signed_max : unsigned_max)) error_ = error_overflow;
+    if (value_ > (radix_ == 10 ? signed_max : unsigned_max)) {
+      error_ = error_number::integer_overflow_on_input;
+    }
   }
 }
 

@@ -8,7 +8,8 @@ namespace coulomb {
 
 struct IntegerResult {
   std::int32_t value;
-  int error;  // 0, or the run-time error number: 6100, 6101, 6302, 6303
+  int error;  // 0, or an error number: integer_overflow_on_input, invalid_integer,
+              // multiple_radix_specifiers or illegal_radix_specifier
 };
 
 // What the integer conversion needs of a value text, fed one character at a time: the

@@ -11,7 +11,7 @@ void RecordLayout::put(std::string_view chars) {
 }
 
 void RecordLayout::end_record() {
-  sink_.write_record(std::string_view(record_, length_));
+  sink_.write_record(std::string_view(record_, static_cast<std::size_t>(length_)));
   length_ = 0;
   pending_blanks_ = 1;
   columns_left_ = record_size - 1;
@@ -26,8 +26,10 @@ void RecordLayout::put_text(std::string_view text) {
     }
     // The text fills the record to its last column: the record ends, even when nothing of
     // the text is left for the next one.
-    put(text.substr(0, columns_left_));
-    text.remove_prefix(columns_left_);
+    // columns_left_ is 1 or more here: a text that reaches it is not shorter.
+    const auto columns = static_cast<std::size_t>(columns_left_);
+    put(text.substr(0, columns));
+    text.remove_prefix(columns);
     end_record();
     if (text.empty()) break;
   }
@@ -44,7 +46,7 @@ void RecordLayout::put_real(float value) {
     end_record();
   }
   pending_blanks_ += field - s.length;
-  put(std::string_view(s.chars, s.length));
+  put(std::string_view(s.chars, static_cast<std::size_t>(s.length)));
   columns_left_ -= field;
 }
 

@@ -4,6 +4,7 @@
 
 #include "console/console_unit.hpp"
 #include "console/output_record.hpp"
+#include "errors/error_numbers.hpp"
 #include "errors/run_time_error.hpp"
 #include "platform/platform.hpp"
 
@@ -29,8 +30,12 @@ class ConsoleRecordSink final : public RecordSink {
     if (!record.empty()) {
       const platform::WriteResult result =
           platform::write(unit_.descriptor, record.data(), int(record.size()));
-      if (result.cause == platform::WriteCause::DeviceFull) raise_run_time_error(6422);
-      if (result.cause == platform::WriteCause::AccessDenied) raise_run_time_error(6421);
+      if (result.cause == platform::WriteCause::DeviceFull) {
+        raise_run_time_error(error_number::no_space_left_on_device);
+      }
+      if (result.cause == platform::WriteCause::AccessDenied) {
+        raise_run_time_error(error_number::file_read_only_or_locked);
+      }
     }
     unit_.pending_line_end = true;
   }
@@ -48,7 +53,7 @@ void output_text_item(std::string_view text) { items.push_back({false, 0, std::s
 void output_real4_item(float value) { items.push_back({true, value, {}}); }
 
 void end_output_statement() {
-  ConsoleUnit& unit = output_unit();
+  ConsoleUnit& unit = select_output_unit();
   set_current_statement(StatementKind::Write, unit.name);
   ConsoleRecordSink sink(unit);
   lay_out(items, sink);

@@ -114,7 +114,8 @@ ExtendedParts scale_by_power_of_ten(ExtendedParts value, int p) {
   for (int g = 0; rest != 0; ++g, rest >>= 3) {
     const int k = rest & 7;
     if (k == 0) continue;
-    value = multiply(value, factors[7 * g + k - 1]);  // the factor for ±k × 8^g
+    // the factor for ±k × 8^g; k is 1 to 7
+    value = multiply(value, factors[static_cast<std::size_t>(7 * g + k - 1)]);
   }
   return value;
 }

@@ -5,14 +5,11 @@
 
 #include "console/extended.hpp"
 #include "console/powers_of_ten.hpp"
+#include "errors/error_numbers.hpp"
 
 namespace coulomb {
 
 namespace {
-
-constexpr int error_overflow = 6102;
-constexpr int error_invalid = 6103;
-constexpr int error_out_of_range = 6104;
 
 // Beyond a power of 5200 either way every value overflows or becomes zero.
 constexpr std::int64_t power_limit = 5200;
@@ -23,7 +20,7 @@ RealSummary summary_of(std::string_view text) {
   return summary;
 }
 
-// The next double above the largest single, 340282346638528897590636046441678635008: a
+// L, the next double above the largest single, 340282346638528897590636046441678635008: a
 // larger magnitude cannot be stored in a single-precision item.
 constexpr std::uint64_t range_limit_bits = 0x47EFFFFFE0000001;
 
@@ -94,6 +91,8 @@ DoubleRounding magnitude_as_double(const RealSummary& real, bool for_single) {
   const std::int64_t lowest_decade = real.power() + real.places() - 1;
   if (for_single) {
     if (lowest_decade + 1 <= -46) return {0, false};  // 10^−46 or less: a zero single
+    // 10^39 and more lies above L (3.4E+38), and below 10^308 the magnitude stays below
+    // the largest double (1.8E+308): a single-precision overflow, never a double one.
     if (lowest_decade >= 39 && lowest_decade + 1 <= 308) return {above_range_bits, false};
   }
   const Significand digits = significand_of(real);
@@ -108,16 +107,16 @@ DoubleRounding magnitude_as_double(const RealSummary& real, bool for_single) {
 // The checks, in the order that decides which error a text raises.
 DoubleResult checked(const RealSummary& real, DoubleRounding magnitude) {
   const std::uint64_t bits = magnitude.bits | (real.negative() ? double_sign_bit : 0);
-  if (magnitude.overflow) return {bits, error_overflow};
-  if (real.left_over()) return {bits, error_invalid};
-  if ((bits & ~double_sign_bit) > range_limit_bits) return {bits, error_out_of_range};
+  if (magnitude.overflow) return {bits, error_number::real_indefinite};
+  if (real.left_over()) return {bits, error_number::invalid_real};
+  if ((bits & ~double_sign_bit) > range_limit_bits) return {bits, error_number::real_math_overflow};
   return {bits, 0};
 }
 
 }  // namespace
 
 DoubleResult convert_real_to_double(const RealSummary& real) {
-  if (!real.has_mantissa()) return {0, error_invalid};
+  if (!real.has_mantissa()) return {0, error_number::invalid_real};
   return checked(real, magnitude_as_double(real, false));
 }
 
@@ -151,7 +150,7 @@ std::uint32_t round_double_to_single(std::uint64_t bits) {
 }
 
 RealResult convert_real(const RealSummary& real) {
-  if (!real.has_mantissa()) return {0.0f, error_invalid};
+  if (!real.has_mantissa()) return {0.0f, error_number::invalid_real};
   const DoubleResult result = checked(real, magnitude_as_double(real, true));
   if (result.error != 0) return {0.0f, result.error};
   return {std::bit_cast<float>(round_double_to_single(result.bits)), 0};

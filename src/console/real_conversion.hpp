@@ -11,7 +11,7 @@ namespace coulomb {
 
 struct RealResult {
   float value;
-  int error;  // 0, or the run-time error number: 6102, 6103, 6104
+  int error;  // 0, or an error number: real_indefinite, invalid_real or real_math_overflow
 };
 
 // Pure: never writes, never exits, never allocates, and uses integer arithmetic only, so
@@ -24,8 +24,9 @@ RealResult convert_real(std::string_view text);
 
 // The two roundings of convert_real, one at a time, for tests and the probe.
 
+// `bits` is meaningful when `error` is 0 or real_math_overflow.
 struct DoubleResult {
-  std::uint64_t bits;  // the double-precision value; meaningful when error is 0 or 6104
+  std::uint64_t bits;  // the double-precision value
   int error;           // as for convert_real
 };
 

@@ -16,17 +16,17 @@ namespace {
 constexpr std::uint32_t limb_base = 1000000000;  // 10^9: a limb times m, plus a carry, is < 2^55
 
 // A power in base 10^9, least significant limb first.
-template <int MaxLimbs>
+template <std::size_t MaxLimbs>
 struct DecimalPower {
   std::uint32_t limbs[MaxLimbs];
   int count;
 };
 
-template <int MaxLimbs, int Count>
+template <std::size_t MaxLimbs, std::size_t Count>
 constexpr std::array<DecimalPower<MaxLimbs>, Count> make_powers(std::uint32_t base) {
   std::array<DecimalPower<MaxLimbs>, Count> powers{};
   DecimalPower<MaxLimbs> power{{1}, 1};
-  for (int i = 0; i < Count; ++i) {
+  for (std::size_t i = 0; i < Count; ++i) {
     powers[i] = power;
     if (i + 1 == Count) break;
     std::uint32_t carry = 0;
@@ -62,7 +62,7 @@ struct LeadingDigits {
 
 // Multiplies m by the power and keeps only the top three limbs of the product (missing ones
 // are zeros), which hold at least 19 digits: only the first 18 are ever looked at.
-template <int MaxLimbs>
+template <std::size_t MaxLimbs>
 LeadingDigits leading_digits(std::uint32_t m, const DecimalPower<MaxLimbs>& power, int scale) {
   std::uint32_t top = 0;
   std::uint32_t next = 0;
@@ -83,12 +83,12 @@ LeadingDigits leading_digits(std::uint32_t m, const DecimalPower<MaxLimbs>& powe
     ++limbs;
   }
   // top is non-zero: m >= 1 and the power's top limb is non-zero.
-  int top_digits = 1;
-  for (int i = 1; i < 9; ++i) top_digits += top >= power_of_ten[i] ? 1 : 0;
+  std::size_t top_digits = 1;  // 1 to 9
+  for (std::size_t i = 1; i < 9; ++i) top_digits += top >= power_of_ten[i] ? 1u : 0u;
   const std::uint64_t digits = top * power_of_ten[18 - top_digits] +
                                next * power_of_ten[9 - top_digits] +
                                third / static_cast<std::uint32_t>(power_of_ten[top_digits]);
-  return {digits, 9 * (limbs - 1) + top_digits + scale};
+  return {digits, 9 * (limbs - 1) + static_cast<int>(top_digits) + scale};
 }
 
 LeadingDigits leading_digits_of(std::uint32_t bits) {
@@ -96,8 +96,8 @@ LeadingDigits leading_digits_of(std::uint32_t bits) {
   const std::uint32_t fraction = bits & 0x7FFFFF;
   const std::uint32_t m = biased == 0 ? fraction : fraction | 0x800000;
   const int k = (biased == 0 ? 1 : static_cast<int>(biased)) - 150;
-  if (k >= 0) return leading_digits(m, powers_of_two[k], 0);
-  return leading_digits(m, powers_of_five[-k], k);
+  if (k >= 0) return leading_digits(m, powers_of_two[static_cast<std::size_t>(k)], 0);
+  return leading_digits(m, powers_of_five[static_cast<std::size_t>(-k)], k);
 }
 
 // Infinities and NaNs never reach the printed form in this program; they get a plain word

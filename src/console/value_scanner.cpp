@@ -2,14 +2,11 @@
 
 #include "console/integer_conversion.hpp"
 #include "console/real_conversion.hpp"
+#include "errors/error_numbers.hpp"
 
 namespace coulomb {
 
 namespace {
-
-constexpr int repeat_count_below_one = 6502;
-constexpr int multiple_repeat_field = 6503;
-constexpr int invalid_number = 6504;
 
 bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 
@@ -30,7 +27,7 @@ int ValueScanner::store(InputStream& in, Value& item, Convert convert) {
   if (const int error = next_value(in, found); error != 0 || !found) return error;
   // A quoted or parenthesised text is no number; an empty one, "''" or "()", is a null
   // value and never gets here.
-  if (mode_ != Mode::Normal) return invalid_number;
+  if (mode_ != Mode::Normal) return error_number::invalid_number_in_input;
   const auto result = convert(value_);
   if (result.error == 0) item = result.value;
   return result.error;
@@ -63,8 +60,6 @@ int ValueScanner::next_value(InputStream& in, bool& found) {
   return error;
 }
 
-// One state machine over the characters of a value: its cases read best side by side.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 int ValueScanner::collect(InputStream& in) {
   record_finished_ = false;
   value_.clear();
@@ -72,81 +67,100 @@ int ValueScanner::collect(InputStream& in) {
   for (;;) {
     char c;
     if (const int error = take_character(in, c)) return error;
-
     if (is_line_end(c)) {
-      --in.unit.read_position;
-      if (const int error = finish_line(in)) return error;
-      if (mode_ == Mode::Quoted) {
-        // A quoted value that goes on to the next line loses that line's first character.
-        if (const int error = take_character(in, c)) return error;
-        continue;
-      }
-      // A value that the line end ends has its line finished: the statement's end must not
-      // finish the next one. A repeat count alone ("2*" and Enter) is such a value too.
-      if (!value_.empty() || (repeat_count_ != 0 && mode_ == Mode::Normal)) record_finished_ = true;
-      c = ' ';
+      if (const int error = line_end(in)) return error;
+      if (mode_ == Mode::Quoted) continue;
+      c = ' ';  // outside quotes a line end separates as a blank does
     }
-
-    if (mode_ == Mode::Quoted) {
-      if (c != quote_) {
-        value_.add(c);
-        continue;
-      }
-      if (const int error = take_character(in, c)) return error;
-      if (c == quote_) {  // a doubled quote stands for one
-        value_.add(c);
-        continue;
-      }
-      if (c == '\n') --in.unit.read_position;
-      end_value(c);
-      return 0;
-    }
-
-    switch (c) {
-      case ' ':
-      case '\t':
-        // Leading blanks and blank or empty lines are passed over.
-        if ((value_.empty() && repeat_count_ == 0) || mode_ == Mode::Parenthesised) continue;
-        end_value(' ');
-        return 0;
-      case '(':
-        if (!value_.empty()) break;
-        mode_ = Mode::Parenthesised;
-        continue;
-      case ')':
-        if (mode_ != Mode::Parenthesised) break;
-        end_value(' ');
-        return 0;
-      case '\'':
-      case '"':
-        if (!value_.empty()) break;
-        mode_ = Mode::Quoted;
-        quote_ = c;
-        continue;
-      case '*':
-        if (const int error = start_repeat()) return error;
-        continue;
-      case ',':
-        // A comma after a blank separator joins it into one separator.
-        if (value_.empty() && last_separator_ == ' ' && repeat_count_ == 0) {
-          last_separator_ = ',';
-          continue;
-        }
-        if (mode_ == Mode::Parenthesised) break;  // inside parentheses it belongs to the value
-        end_value(',');
-        return 0;
-      case '/': end_value('/'); return 0;
-      default: break;
-    }
-    value_.add(c);
+    bool ended = false;
+    const int error = mode_ == Mode::Quoted ? quoted_character(in, c, ended) : character(c, ended);
+    if (error != 0 || ended) return error;
   }
 }
 
+int ValueScanner::line_end(InputStream& in) {
+  // finish_line takes the line end itself.
+  --in.unit.read_position;
+  if (const int error = finish_line(in)) return error;
+  if (mode_ == Mode::Quoted) {
+    // A quoted value that goes on to the next line loses that line's first character.
+    char lost;
+    return take_character(in, lost);
+  }
+  // A value that the line end ends has its line finished: the statement's end must not
+  // finish the next one. A repeat count alone ("2*" and Enter) is such a value too.
+  if (!value_.empty() || (repeat_count_ != 0 && mode_ == Mode::Normal)) record_finished_ = true;
+  return 0;
+}
+
+int ValueScanner::quoted_character(InputStream& in, char c, bool& ended) {
+  if (c != quote_) {
+    value_.add(c);
+    return 0;
+  }
+  if (const int error = take_character(in, c)) return error;
+  if (c == quote_) {  // a doubled quote stands for one
+    value_.add(c);
+    return 0;
+  }
+  // The character after the closing quote is its separator; a line end stays for the
+  // statement's end to finish.
+  if (c == '\n') --in.unit.read_position;
+  end_value(c);
+  ended = true;
+  return 0;
+}
+
+int ValueScanner::character(char c, bool& ended) {
+  switch (c) {
+    case ' ':
+    case '\t':
+      // Leading blanks and blank or empty lines are passed over.
+      if ((value_.empty() && repeat_count_ == 0) || mode_ == Mode::Parenthesised) return 0;
+      end_value(' ');
+      ended = true;
+      return 0;
+    case '(':
+      if (!value_.empty()) break;
+      mode_ = Mode::Parenthesised;
+      return 0;
+    case ')':
+      if (mode_ != Mode::Parenthesised) break;
+      end_value(' ');
+      ended = true;
+      return 0;
+    case '\'':
+    case '"':
+      if (!value_.empty()) break;
+      mode_ = Mode::Quoted;
+      quote_ = c;
+      return 0;
+    case '*': return start_repeat();
+    case ',':
+      // A comma after a blank separator joins it into one separator.
+      if (value_.empty() && last_separator_ == ' ' && repeat_count_ == 0) {
+        last_separator_ = ',';
+        return 0;
+      }
+      if (mode_ == Mode::Parenthesised) break;  // inside parentheses it belongs to the value
+      end_value(',');
+      ended = true;
+      return 0;
+    case '/':
+      end_value('/');
+      ended = true;
+      return 0;
+    default: break;
+  }
+  value_.add(c);
+  return 0;
+}
+
 int ValueScanner::start_repeat() {
-  if (repeat_count_ != 0) return multiple_repeat_field;
+  if (repeat_count_ != 0) return error_number::multiple_repeat_field;
   const IntegerResult count = convert_integer(value_.integer());
   if (count.error != 0) return count.error;
-  if (count.value < 1) return repeat_count_below_one;
+  if (count.value < 1) return error_number::positive_integer_expected_in_repeat_field;
   // The count kept is the copies still to hand out after the first: "1*" keeps zero, so
   // "1* 5" passes the blank over and "1*2*3" is not a second repeat field.
   repeat_count_ = count.value - 1;

@@ -34,6 +34,12 @@ class ValueScanner {
   int next_value(InputStream& in, bool& found);
   // Collects the characters of the next value up to its separator.
   int collect(InputStream& in);
+  // A line end just taken inside a value: finishes its line.
+  int line_end(InputStream& in);
+  // One character of a quoted value, and of an unquoted one; `ended` is set when it ends
+  // the value.
+  int quoted_character(InputStream& in, char c, bool& ended);
+  int character(char c, bool& ended);
   int start_repeat();
   void end_value(char separator);
 

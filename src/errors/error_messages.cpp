@@ -1,3 +1,4 @@
+#include "errors/error_numbers.hpp"
 #include "errors/run_time_error.hpp"
 
 namespace coulomb {
@@ -10,24 +11,25 @@ struct Message {
 };
 
 // The statement errors the program can raise. The floating-point traps compose their own
-// texts (fp_traps.cpp), so 6101, 6103 and 6104 here are the input errors.
+// texts (fp_traps.cpp), so the numbers they share here are the input errors.
 constexpr Message messages[] = {
-    {6100, "INTEGER overflow on input"},
-    {6101, "invalid INTEGER"},
-    {6102, "REAL indefinite ( uninitialized or previous error )"},
-    {6103, "invalid REAL"},
-    {6104, "REAL math overflow"},
-    {6302, "multiple radix specifiers"},
-    {6303, "illegal radix specifier"},
-    {6407, "terminal buffer overflow"},
-    {6421, "file read-only or locked against writing"},
-    {6422, "no space left on device"},
-    {6500, "file not open for reading or file locked"},
-    {6501, "end of file encountered"},
-    {6502, "positive integer expected in repeat field"},
-    {6503, "multiple repeat field"},
-    {6504, "invalid number in input"},
-    {6700, "heap space limit exceeded"},
+    {error_number::integer_overflow_on_input, "INTEGER overflow on input"},
+    {error_number::invalid_integer, "invalid INTEGER"},
+    {error_number::real_indefinite, "REAL indefinite ( uninitialized or previous error )"},
+    {error_number::invalid_real, "invalid REAL"},
+    {error_number::real_math_overflow, "REAL math overflow"},
+    {error_number::multiple_radix_specifiers, "multiple radix specifiers"},
+    {error_number::illegal_radix_specifier, "illegal radix specifier"},
+    {error_number::terminal_buffer_overflow, "terminal buffer overflow"},
+    {error_number::file_read_only_or_locked, "file read-only or locked against writing"},
+    {error_number::no_space_left_on_device, "no space left on device"},
+    {error_number::file_not_open_for_reading, "file not open for reading or file locked"},
+    {error_number::end_of_file_encountered, "end of file encountered"},
+    {error_number::positive_integer_expected_in_repeat_field,
+     "positive integer expected in repeat field"},
+    {error_number::multiple_repeat_field, "multiple repeat field"},
+    {error_number::invalid_number_in_input, "invalid number in input"},
+    {error_number::heap_space_limit_exceeded, "heap space limit exceeded"},
 };
 
 }  // namespace

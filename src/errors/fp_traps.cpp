@@ -1,5 +1,6 @@
 #include "errors/fp_traps.hpp"
 
+#include "errors/error_numbers.hpp"
 #include "errors/run_time_error.hpp"
 
 namespace coulomb {
@@ -13,11 +14,12 @@ struct TrapReport {
 
 TrapReport trap_report(FpTrapKind kind) {
   switch (kind) {
-    case FpTrapKind::Invalid: return {6101, "floating-point error: invalid"};
-    case FpTrapKind::ZeroDivide: return {6103, "floating-point error: divide by zero"};
+    case FpTrapKind::Invalid: return {error_number::math_invalid, "floating-point error: invalid"};
+    case FpTrapKind::ZeroDivide:
+      return {error_number::math_divide_by_zero, "floating-point error: divide by zero"};
     case FpTrapKind::Overflow: break;
   }
-  return {6104, "floating-point error: overflow"};
+  return {error_number::math_overflow, "floating-point error: overflow"};
 }
 
 }  // namespace

@@ -6,17 +6,17 @@
 #include <cstdlib>
 #include <new>
 
+#include "errors/error_numbers.hpp"
 #include "errors/run_time_error.hpp"
 
 namespace {
-
-constexpr int heap_space_limit_exceeded = 6700;
 
 void* allocate(std::size_t size) {
   // malloc(0) may give null without having failed.
   void* block = std::malloc(size == 0 ? 1 : size);
   if (block == nullptr) {
-    coulomb::raise_run_time_error(heap_space_limit_exceeded, coulomb::StatementKind::General);
+    coulomb::raise_run_time_error(coulomb::error_number::heap_space_limit_exceeded,
+                                  coulomb::StatementKind::General);
   }
   return block;
 }

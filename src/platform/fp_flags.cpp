@@ -4,6 +4,8 @@
 
 #include <cfenv>
 
+#include "platform/fp_unit.hpp"
+
 namespace platform {
 
 FpTrapHandler trap_handler = nullptr;
@@ -30,10 +32,7 @@ bool flagged_fp_trap(FpTrapKind& kind) {
 }
 
 void deliver_pending_fp_traps() {
-#if defined(__i386__) || defined(__x86_64__)
-  // A waiting x87 exception reaches the platform's trap delivery here.
-  asm volatile("fwait");
-#endif
+  fp_unit::wait_for_exceptions();
   // Where the processor cannot trap, the exception is only flagged.
   FpTrapKind kind;
   if (trap_handler != nullptr && flagged_fp_trap(kind)) trap_handler(kind);

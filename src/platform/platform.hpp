@@ -1,6 +1,7 @@
 // The only door to the operating system. Everything the program asks of the platform is
-// here, in the program's own terms; posix.cpp and win32.cpp implement it. This header
-// includes nothing of the program's.
+// here, in the program's own terms; posix.cpp and win32.cpp implement it, and what the two
+// share has a file of its own (environment.cpp, write_loop.cpp, fp_flags.cpp, exit.cpp).
+// This header includes nothing of the program's.
 #pragma once
 
 #include <cstdint>
@@ -14,20 +15,21 @@ inline constexpr int standard_input = 0;
 inline constexpr int standard_output = 1;
 inline constexpr int standard_error = 2;
 
-// Records the version value, classifies descriptors 0, 1 and 2, captures the environment
-// and makes a closed pipe or a file-size limit an ordinary write failure. Runs once, before
-// anything else.
+// Records the version value, classifies descriptors 0, 1 and 2 and makes a closed pipe or a
+// file-size limit an ordinary write failure. Runs once, before anything else. (The
+// environment is taken when first asked for; the command line is never read.)
 void start_up();
 
-// The platform version value; bit 31 is set on the Windows 9x family (never elsewhere).
+// The platform version value, for fallback_interpreter; bit 31 is set on the Windows 9x
+// family (never elsewhere).
 std::uint32_t version();
 
 // Console, NUL device or serial port, or a descriptor whose handle is missing or of an
 // unknown type.
 bool is_character_device(int descriptor);
 
-// The environment as captured by start_up: "NAME=value" strings without the entries
-// whose first character is "=", ending with a null pointer.
+// The environment the process started with, taken on the first call: "NAME=value" strings
+// without the entries whose first character is "=", ending with a null pointer.
 const char* const* environment();
 
 // --- Byte transfers -------------------------------------------------------------------
@@ -55,8 +57,8 @@ struct WriteResult {
   WriteCause cause;
 };
 
-// Writes all `size` bytes, untranslated, continuing short writes until done or an error; a
-// descriptor that cannot take bytes yet (non-blocking) is waited for.
+// Writes all `size` bytes, untranslated, continuing short writes until done or an error
+// (write_loop.cpp); a descriptor that cannot take bytes yet (non-blocking) is waited for.
 WriteResult write(int descriptor, const char* bytes, int size);
 
 // --- Floating point -------------------------------------------------------------------
@@ -91,7 +93,8 @@ struct StartResult {
 extern const char* const command_switch;  // "/c" or "-c"
 extern const char path_list_separator;    // ';' or ':'
 extern const char directory_separator;    // '\\' or '/'
-const char* fallback_interpreter();       // "cmd.exe", "command.com" or "sh"
+// "cmd.exe", or "command.com" for a `version` of the Windows 9x family; "sh" on POSIX.
+const char* fallback_interpreter(std::uint32_t version);
 
 // Whether `path` names the same place whatever the current directory: "/..." on POSIX; on
 // Windows a drive with a separator ("C:\...") or a leading separator ("\...", "\\server\...").

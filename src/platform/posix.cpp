@@ -1,7 +1,6 @@
 // The platform layer on POSIX systems.
 #include <errno.h>
 #include <fcntl.h>
-#include <fenv.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -10,14 +9,13 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "platform/environment_entries.hpp"
 #include "platform/fp_flags.hpp"
+#include "platform/fp_unit.hpp"
 #include "platform/platform.hpp"
 #include "platform/terminal_line.hpp"
 #include "platform/write_failure.hpp"
-
-#if defined(__i386__) || defined(__x86_64__)
-#include "platform/x86_fpu.hpp"
-#endif
+#include "platform/write_loop.hpp"
 
 // POSIX leaves this declaration to the program; the C library declares it only for some
 // feature selections.
@@ -112,20 +110,8 @@ std::uint32_t version() { return 0; }
 
 bool is_character_device(int descriptor) { return character_device[descriptor]; }
 
-const char* const* environment() {
-  // The program never changes its environment, so the table is taken when first needed.
-  static const char* const* table = [] {
-    size_t count = 0;
-    while (environ[count] != nullptr) ++count;
-    const char** kept = new const char*[count + 1];
-    size_t n = 0;
-    for (size_t i = 0; i < count; ++i) {
-      if (environ[i][0] != '=') kept[n++] = environ[i];
-    }
-    kept[n] = nullptr;
-    return kept;
-  }();
-  return table;
+void for_each_environment_entry(EntryVisit visit, void* context) {
+  for (char** entry = environ; *entry != nullptr; ++entry) visit(*entry, context);
 }
 
 ReadResult read(int descriptor, char* buffer, int size) {
@@ -151,31 +137,24 @@ bool wait_writable(int descriptor) {
 
 }  // namespace
 
-WriteResult write(int descriptor, const char* bytes, int size) {
-  int done = 0;
-  while (done < size) {
-    const ssize_t n = ::write(descriptor, bytes + done, size_t(size - done));
-    if (n > 0) {
-      done += int(n);
-      continue;
-    }
-    const int error = errno;
-    const WriteFailure failure = write_failure(long(n), error, fcntl(descriptor, F_GETFL) != -1);
-    if (failure.step == WriteStep::Stop) return {done, failure.cause};
+Transfer transfer(int descriptor, const char* bytes, int size) {
+  const ssize_t n = ::write(descriptor, bytes, size_t(size));
+  if (n >= 0) return {int(n), false, WriteCause::None};
+  const int error = errno;
+  const WriteFailure failure = write_failure(error, fcntl(descriptor, F_GETFL) != -1);
+  switch (failure.step) {
+    case WriteStep::Retry: return {0, true, WriteCause::None};
     // The descriptor's flags belong to whoever shares it: a non-blocking one is waited for,
     // never switched to blocking.
-    if (failure.step == WriteStep::WaitWritable && !wait_writable(descriptor)) {
-      return {done, WriteCause::Other};
-    }
+    case WriteStep::WaitWritable:
+      if (wait_writable(descriptor)) return {0, true, WriteCause::None};
+      return {0, false, WriteCause::Other};
+    case WriteStep::Stop: break;
   }
-  return {done, WriteCause::None};
+  return {0, false, failure.cause};
 }
 
-void set_fp_precision() {
-#if defined(__i386__) || defined(__x86_64__)
-  x86::set_precision_53();
-#endif
-}
+void set_fp_precision() { fp_unit::set_precision_53(); }
 
 void set_fp_traps(FpTrapHandler handler) {
   trap_handler = handler;
@@ -189,18 +168,13 @@ void set_fp_traps(FpTrapHandler handler) {
   sigemptyset(&fpe);
   sigaddset(&fpe, SIGFPE);
   sigprocmask(SIG_UNBLOCK, &fpe, nullptr);
-#if defined(__i386__) || defined(__x86_64__)
-  x86::unmask_traps();
-#else
-  // Processors that cannot trap leave the exceptions flagged for deliver_pending_fp_traps.
-  feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-#endif
+  fp_unit::unmask_traps();
 }
 
 const char* const command_switch = "-c";
 const char path_list_separator = ':';
 const char directory_separator = '/';
-const char* fallback_interpreter() { return "sh"; }
+const char* fallback_interpreter(std::uint32_t /*version*/) { return "sh"; }
 
 // The path to start, then the name and the command in their order in the argument vector.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)

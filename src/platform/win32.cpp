@@ -8,10 +8,12 @@
 #include <string>
 #include <utility>
 
+#include "platform/environment_entries.hpp"
 #include "platform/exception_codes.hpp"
 #include "platform/fp_flags.hpp"
+#include "platform/fp_unit.hpp"
 #include "platform/platform.hpp"
-#include "platform/x86_fpu.hpp"
+#include "platform/write_loop.hpp"
 
 namespace platform {
 
@@ -54,7 +56,7 @@ LONG CALLBACK on_exception(EXCEPTION_POINTERS* exception) {
   FpTrapKind kind;
   if (!trap_kind(*exception, kind)) return EXCEPTION_CONTINUE_SEARCH;
   // The report must not meet the same exception again on its first x87 instruction.
-  x86::clear_flags();
+  fp_unit::clear_flags();
   trap_handler(kind);
   return EXCEPTION_CONTINUE_SEARCH;  // not reached: the handler ends the process
 }
@@ -121,22 +123,13 @@ std::uint32_t version() { return version_value; }
 
 bool is_character_device(int descriptor) { return standard[descriptor].character_device; }
 
-const char* const* environment() {
-  // The program never changes its environment, so the table is taken when first needed.
-  // The block stays allocated for the whole run: the table points into it.
-  static const char* const* table = [] {
-    const char* block = GetEnvironmentStringsA();
-    if (!block) block = "";
-    std::size_t count = 0;
-    for (const char* entry = block; *entry; entry += std::strlen(entry) + 1) ++count;
-    const char** kept = new const char*[count + 1];
-    std::size_t n = 0;
-    for (const char* entry = block; *entry; entry += std::strlen(entry) + 1)
-      if (entry[0] != '=') kept[n++] = entry;
-    kept[n] = nullptr;
-    return kept;
+void for_each_environment_entry(EntryVisit visit, void* context) {
+  // The block is taken once and stays allocated for the whole run: the table points into it.
+  static const char* const block = [] {
+    const char* strings = GetEnvironmentStringsA();
+    return strings != nullptr ? strings : "";
   }();
-  return table;
+  for (const char* entry = block; *entry; entry += std::strlen(entry) + 1) visit(entry, context);
 }
 
 // --- Byte transfers -------------------------------------------------------------------
@@ -150,33 +143,26 @@ ReadResult read(int descriptor, char* buffer, int size) {
   return {0, true};
 }
 
-WriteResult write(int descriptor, const char* bytes, int size) {
-  int done = 0;
-  while (done < size) {
-    DWORD count;
-    if (!WriteFile(standard[descriptor].handle, bytes + done, DWORD(size - done), &count,
-                   nullptr)) {
-      switch (GetLastError()) {
-        case ERROR_DISK_FULL: return {done, WriteCause::DeviceFull};
-        case ERROR_ACCESS_DENIED:
-        case ERROR_LOCK_VIOLATION: return {done, WriteCause::AccessDenied};
-        default: return {done, WriteCause::Other};
-      }
-    }
-    if (count == 0) return {done, WriteCause::DeviceFull};
-    done += int(count);
+Transfer transfer(int descriptor, const char* bytes, int size) {
+  DWORD count;
+  if (WriteFile(standard[descriptor].handle, bytes, DWORD(size), &count, nullptr))
+    return {int(count), false, WriteCause::None};
+  switch (GetLastError()) {
+    case ERROR_DISK_FULL: return {0, false, WriteCause::DeviceFull};
+    case ERROR_ACCESS_DENIED:
+    case ERROR_LOCK_VIOLATION: return {0, false, WriteCause::AccessDenied};
+    default: return {0, false, WriteCause::Other};
   }
-  return {done, WriteCause::None};
 }
 
 // --- Floating point -------------------------------------------------------------------
 
-void set_fp_precision() { x86::set_precision_53(); }
+void set_fp_precision() { fp_unit::set_precision_53(); }
 
 void set_fp_traps(FpTrapHandler handler) {
   trap_handler = handler;
   AddVectoredExceptionHandler(1, on_exception);
-  x86::unmask_traps();
+  fp_unit::unmask_traps();
 }
 
 // --- The pause's command --------------------------------------------------------------
@@ -185,8 +171,8 @@ const char* const command_switch = "/c";
 const char path_list_separator = ';';
 const char directory_separator = '\\';
 
-const char* fallback_interpreter() {
-  return version_value & 0x80000000u ? "command.com" : "cmd.exe";
+const char* fallback_interpreter(std::uint32_t version) {
+  return version & 0x80000000u ? "command.com" : "cmd.exe";
 }
 
 bool is_absolute_path(const char* path) {

@@ -4,11 +4,7 @@
 
 namespace platform {
 
-// The result and the errno in the order the write gives them.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-WriteFailure write_failure(long result, int error, bool descriptor_open) {
-  // A write that moves nothing and reports nothing would move nothing the next time either.
-  if (result == 0) return {WriteStep::Stop, WriteCause::DeviceFull};
+WriteFailure write_failure(int error, bool descriptor_open) {
   switch (error) {
     case EINTR: return {WriteStep::Retry, WriteCause::None};
     // A non-blocking descriptor that is full takes the bytes later; none may be lost.

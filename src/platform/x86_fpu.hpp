@@ -1,4 +1,5 @@
-// The x86 floating-point control and status registers, for the platform files only.
+// The x86 floating-point control and status registers, for the platform files only
+// (fp_unit.hpp chooses them).
 //
 // x87 control word 0x02F2, the environment of the computation:
 //   bit  15..12 11..10  9..8  7  6   5  4  3  2  1  0
@@ -50,6 +51,9 @@ inline void unmask_traps() {
   set_mxcsr(mxcsr() & ~sse_trap_unmask);
 #endif
 }
+
+// A waiting x87 exception is raised at the next floating-point instruction; this is one.
+inline void wait_for_exceptions() { asm volatile("fwait"); }
 
 inline void clear_flags() {
   clear_x87_exceptions();

@@ -33,7 +33,7 @@ bool ends_directory(std::string_view dir) {
 // entry (".", "bin") is the current directory in disguise. A directory that does not hold
 // it, or cannot be searched, passes the search on to the next, as a shell's search does.
 platform::StartResult run_fallback(const char* command) {
-  const char* name = platform::fallback_interpreter();
+  const char* name = platform::fallback_interpreter(platform::version());
   platform::StartResult result{-1, platform::StartFailure::NotFound};
   const char* path = environment_value("PATH");
   if (path == nullptr) return result;

@@ -4,6 +4,8 @@
 #include "console/console_unit.hpp"
 #include "console/input_record.hpp"
 #include "console/output_statement.hpp"
+#include "console/standard_input.hpp"
+#include "errors/error_numbers.hpp"
 #include "errors/run_time_error.hpp"
 #include "platform/platform.hpp"
 #include "process/process.hpp"
@@ -20,8 +22,9 @@ struct Reply {
   int length = 0;
 };
 
-// At a console one read gives the typed line; its last two bytes are the line end. The
-// rest of a longer line is left unread.
+// At a console one read gives at most 128 bytes of the typed line, and its last two bytes
+// are taken for the line end: of a line of 127 characters or more, one or both of them are
+// its characters, dropped all the same. The rest of a longer line is never read.
 void read_console_reply(Reply& reply) {
   const platform::ReadResult r = platform::read(platform::standard_input, reply.chars, reply_size);
   reply.length = !r.failed && r.count > 2 ? r.count - 2 : 0;
@@ -31,7 +34,7 @@ void read_console_reply(Reply& reply) {
 // statement left it. A failed read or the end of input ends the program; the report names
 // the last statement that ran.
 void read_redirected_reply(Reply& reply) {
-  InputStream in{input_unit(), standard_input_source()};
+  InputStream in{select_input_unit(), standard_input_source()};
   char c;
   for (;;) {
     if (int error = take_character(in, c)) raise_run_time_error(error);
@@ -47,7 +50,9 @@ void read_redirected_reply(Reply& reply) {
 void write_message(std::string_view message) {
   // The message and its line end go out in one write.
   char* copy = static_cast<char*>(std::malloc(message.size() + 3));
-  if (copy == nullptr) raise_run_time_error(6700, StatementKind::General);
+  if (copy == nullptr) {
+    raise_run_time_error(error_number::heap_space_limit_exceeded, StatementKind::General);
+  }
   message.copy(copy, message.size());
   std::memcpy(copy + message.size(), "\r\n", 3);
   platform::write(platform::standard_output, copy, int(message.size() + 2));

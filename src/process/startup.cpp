@@ -6,7 +6,8 @@
 namespace coulomb {
 
 void process_entry(ProgramEntry program) {
-  // The platform layer records the version value and classifies the standard descriptors.
+  // The platform layer records the version value and classifies the standard descriptors;
+  // the command line is never looked at.
   platform::start_up();
   platform::set_fp_precision();
   // A flag left by the code that ran before the program would trap at the first

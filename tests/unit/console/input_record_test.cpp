@@ -20,7 +20,7 @@ class ScriptedSource final : public ByteSource {
   ScriptedSource(std::vector<std::string> reads, bool character_device)
       : reads_(std::move(reads)), character_device_(character_device) {}
 
-  platform::ReadResult read(char* buffer, int size) override {
+  SourceRead read(char* buffer, int size) override {
     ++calls;
     if (next_ == reads_.size()) return {0, false};
     if (reads_[next_] == failure) {

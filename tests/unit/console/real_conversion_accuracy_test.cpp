@@ -1,4 +1,4 @@
-// How far the conversion's documented roundings take it from correct rounding. Every text is
+// How far the conversion's own roundings take it from correct rounding. Every text is
 // converted and compared with the correctly rounded single and double of the same decimal
 // value (from the C library, or from the test vectors in tests/data). The result may differ
 // by one unit in the last place, and only where the roundings explain it:
@@ -277,7 +277,7 @@ class TextMaker {
     std::string digits;
     const int count = 1 + below(40);
     for (int i = 0; i < count; ++i) digits.push_back(static_cast<char>('0' + below(10)));
-    if (below(5) == 0) digits.insert(0, std::string(1 + below(20), '0'));
+    if (below(5) == 0) digits.insert(0, std::string(static_cast<std::size_t>(1 + below(20)), '0'));
     const int magnitude = below(8) == 0 ? below(10801) - 5400 : below(100) - 55;
     return with_exponent(digits, magnitude);
   }

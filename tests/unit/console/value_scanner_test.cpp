@@ -25,7 +25,7 @@ class TestInput final : public ByteSource {
   TestInput(Input input, std::vector<std::string> reads, bool fails_at_end)
       : console_(input == Input::Console), reads_(std::move(reads)), fails_(fails_at_end) {}
 
-  platform::ReadResult read(char* buffer, int size) override {
+  SourceRead read(char* buffer, int size) override {
     if (next_ == reads_.size()) return {0, fails_};
     const std::string& bytes = reads_[next_];
     const int n = std::min(size, int(bytes.size() - offset_));

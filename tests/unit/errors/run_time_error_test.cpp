@@ -36,7 +36,7 @@ TEST(RunTimeErrorReport, Bytes) {
   for (const Row& row : rows) EXPECT_EQ(report(row.number, row.text, row.kind), row.bytes);
 }
 
-TEST(RunTimeErrorReport, SizesOfTheDocumentedReports) {
+TEST(RunTimeErrorReport, SizesOfTheReportsThatCanOccur) {
   EXPECT_EQ(report(6501, error_message(6501), StatementKind::Read).size(), 62u);
   EXPECT_EQ(report(6101, error_message(6101), StatementKind::Read).size(), 54u);
 }

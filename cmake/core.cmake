@@ -1,0 +1,34 @@
+# The pure core: the conversions, the real printer, the extended arithmetic, the record
+# layout, the record stream and the scanner's state machine, the message table. It reads
+# bytes only through a ByteSource its caller provides and writes nothing, so it links
+# nothing of the platform layer: the program, the tests, the fuzzers, the probe, the
+# benchmarks and the exhaustive check all build it from this one list.
+#
+# Included by the project and by the stand-alone projects (fuzz/, tests/exhaustive/); it
+# also defines the warning set they all compile with.
+cmake_path(SET coulomb_source_dir NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../src)
+
+add_library(coulomb_warnings INTERFACE)
+target_compile_options(coulomb_warnings INTERFACE -Wall -Wextra -Werror -Wconversion -Wsign-conversion)
+
+# No exception may leave the program's code: it is built without them, so a throw or a try
+# in it does not compile, and the one exception the library would raise on its own, a
+# refused memory request, becomes the 6700 report of the replaced operator new. The
+# replacement is part of the program itself, not of the library the tests link.
+add_library(coulomb_no_exceptions INTERFACE)
+target_compile_options(coulomb_no_exceptions INTERFACE -fno-exceptions)
+
+add_library(coulomb_core STATIC
+  ${coulomb_source_dir}/console/extended.cpp
+  ${coulomb_source_dir}/console/powers_of_ten.cpp
+  ${coulomb_source_dir}/console/real_summary.cpp
+  ${coulomb_source_dir}/console/real_conversion.cpp
+  ${coulomb_source_dir}/console/integer_conversion.cpp
+  ${coulomb_source_dir}/console/real_format.cpp
+  ${coulomb_source_dir}/console/output_record.cpp
+  ${coulomb_source_dir}/console/input_record.cpp
+  ${coulomb_source_dir}/console/value_scanner.cpp
+  ${coulomb_source_dir}/errors/error_messages.cpp
+)
+target_include_directories(coulomb_core PUBLIC ${coulomb_source_dir})
+target_link_libraries(coulomb_core PRIVATE coulomb_warnings coulomb_no_exceptions)

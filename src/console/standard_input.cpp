@@ -1,0 +1,26 @@
+#include "console/standard_input.hpp"
+
+#include "platform/platform.hpp"
+
+namespace coulomb {
+
+namespace {
+
+class StandardInput final : public ByteSource {
+ public:
+  SourceRead read(char* buffer, int size) override {
+    const platform::ReadResult result = platform::read(platform::standard_input, buffer, size);
+    return {result.count, result.failed};
+  }
+  bool is_character_device() const override {
+    return platform::is_character_device(platform::standard_input);
+  }
+};
+
+StandardInput standard_input_bytes;
+
+}  // namespace
+
+ByteSource& standard_input_source() { return standard_input_bytes; }
+
+}  // namespace coulomb

@@ -1,0 +1,10 @@
+// The console input unit's byte source in the program: standard input.
+#pragma once
+
+#include "console/input_record.hpp"
+
+namespace coulomb {
+
+ByteSource& standard_input_source();
+
+}  // namespace coulomb
