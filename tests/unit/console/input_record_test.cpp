@@ -2,47 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "scripted_source.hpp"
+
 namespace coulomb {
 namespace {
-
-// A read that fails, in a script of reads.
-const std::string failure = "<failed>";
-
-// Serves each scripted read once, at most as many bytes as asked for (the rest of a read
-// comes with the next call); after the script, the end of input.
-class ScriptedSource final : public ByteSource {
- public:
-  ScriptedSource(std::vector<std::string> reads, bool character_device)
-      : reads_(std::move(reads)), character_device_(character_device) {}
-
-  SourceRead read(char* buffer, int size) override {
-    ++calls;
-    if (next_ == reads_.size()) return {0, false};
-    if (reads_[next_] == failure) {
-      ++next_;
-      return {0, true};
-    }
-    std::string& bytes = reads_[next_];
-    const int n = std::min(size, int(bytes.size()));
-    std::memcpy(buffer, bytes.data(), std::size_t(n));
-    bytes.erase(0, std::size_t(n));
-    if (bytes.empty()) ++next_;
-    return {n, false};
-  }
-  bool is_character_device() const override { return character_device_; }
-
-  int calls = 0;
-
- private:
-  std::vector<std::string> reads_;
-  std::size_t next_ = 0;
-  bool character_device_;
-};
 
 struct BlockRow {
   const char* name;
@@ -50,7 +16,7 @@ struct BlockRow {
   std::string block;  // the record's bytes afterwards, the appended LF included
   int error;
   int calls;  // reads it took
-  bool character_device = false;
+  Input input = Input::Redirected;
 };
 
 const std::string x100(100, 'x');
@@ -73,9 +39,9 @@ TEST(InputRecord, BlockCompletion) {
       {"132 bytes in pieces are full",    {x100, x100 + "\n"},       x100 + x100.substr(0, 32),
                                                                                        0,    2},
       {"132 bytes and no LF at a console",{x100, x100}, x100 + x100.substr(0, 32),     6407, 2,
-       true},
-      {"a failed read after some bytes",  {"12", failure},           "",               6500, 2},
-      {"a failed read at once",           {failure},                 "",               6500, 1},
+       Input::Console},
+      {"a failed read after some bytes",  {"12", failed_read},       "",               6500, 2},
+      {"a failed read at once",           {failed_read},             "",               6500, 1},
       // The Ctrl-Z rule looks at the third byte from the end of the completed block.
       {"Ctrl-Z CR LF split after Ctrl-Z", {"1\x1a", "\r\n"},         "1\x1a\r\n",      6501, 2},
       {"Ctrl-Z CR LF split after CR",     {"\x1a\r", "\n"},          "\x1a\r\n",       6501, 2},
@@ -84,14 +50,53 @@ TEST(InputRecord, BlockCompletion) {
   };
   // clang-format on
   for (const BlockRow& row : rows) {
-    ConsoleUnit unit;
-    ScriptedSource source(row.reads, row.character_device);
-    InputStream in{unit, source};
-    EXPECT_EQ(read_block(in), row.error) << row.name;
+    ScriptedStream stream(row.input, row.reads);
+    const ConsoleUnit& unit = stream.unit;
+    EXPECT_EQ(read_block(stream.in), row.error) << row.name;
     EXPECT_EQ(std::string(unit.record, std::size_t(unit.last_index + 1)), row.block) << row.name;
     EXPECT_EQ(unit.read_position, 0) << row.name;
-    EXPECT_EQ(source.calls, row.calls) << row.name;
+    EXPECT_EQ(stream.source.calls, row.calls) << row.name;
   }
+}
+
+TEST(InputRecord, EndOfInputIsMarked) {
+  const std::vector<std::string> reads[] = {{}, {"\x1A\r\n"}};
+  for (const std::vector<std::string>& lines : reads) {
+    ScriptedStream stream(Input::Console, lines);
+    EXPECT_EQ(read_block(stream.in), 6501);
+    EXPECT_TRUE(stream.unit.end_of_input);
+  }
+}
+
+// The user's Enter has ended the screen line, whether the line was read yet or not.
+TEST(InputRecord, FinishingALineEndsThePendingLineEnd) {
+  for (Input input : {Input::Console, Input::Redirected}) {
+    for (bool taken_first : {false, true}) {
+      ScriptedStream stream(input, {"5\r\n"});
+      stream.unit.pending_line_end = true;
+      char c;
+      if (taken_first) {
+        ASSERT_EQ(take_character(stream.in, c), 0);
+      }
+      EXPECT_EQ(finish_line(stream.in), 0);
+      EXPECT_FALSE(stream.unit.pending_line_end);
+    }
+  }
+}
+
+// The console drops the rest of a typed line; redirected input keeps the rest of the block.
+TEST(InputRecord, FinishLine) {
+  ScriptedStream typed(Input::Console, {"ab\r\n", "cd\r\n"});
+  char c;
+  ASSERT_EQ(take_character(typed.in, c), 0);
+  EXPECT_EQ(finish_line(typed.in), 0);
+  EXPECT_EQ(take_rest(typed.in), "cd\r\n");
+
+  ScriptedStream file(Input::Redirected, {"ab\r\ncd\r\n"});
+  ASSERT_EQ(take_character(file.in, c), 0);
+  EXPECT_EQ(finish_line(file.in), 0);
+  EXPECT_EQ(file.unit.read_position, 4);
+  EXPECT_EQ(take_rest(file.in), "cd\r\n");
 }
 
 }  // namespace

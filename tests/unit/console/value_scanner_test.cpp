@@ -2,50 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "console/input_record.hpp"
+#include "scripted_source.hpp"
 
 namespace coulomb {
 namespace {
-
-enum class Input { Console, Redirected };
-
-// Serves the given reads in order: on a console each is a typed line, otherwise what one
-// read of a file or pipe returns. A read longer than asked for is served in pieces, as a
-// file is; after the last one comes the end of input, or a failed read.
-class TestInput final : public ByteSource {
- public:
-  TestInput(Input input, std::vector<std::string> reads, bool fails_at_end)
-      : console_(input == Input::Console), reads_(std::move(reads)), fails_(fails_at_end) {}
-
-  SourceRead read(char* buffer, int size) override {
-    if (next_ == reads_.size()) return {0, fails_};
-    const std::string& bytes = reads_[next_];
-    const int n = std::min(size, int(bytes.size() - offset_));
-    std::memcpy(buffer, bytes.data() + offset_, std::size_t(n));
-    offset_ += std::size_t(n);
-    if (offset_ == bytes.size()) {
-      ++next_;
-      offset_ = 0;
-    }
-    return {n, false};
-  }
-  bool is_character_device() const override { return console_; }
-
- private:
-  bool console_;
-  std::vector<std::string> reads_;
-  bool fails_;
-  std::size_t next_ = 0;
-  std::size_t offset_ = 0;
-};
 
 // Every item holds these bits before the statements: a null value leaves them.
 constexpr std::uint32_t kept = 0xDEADBEEF;
@@ -66,14 +32,6 @@ struct Outcome {
   std::string rest;
 };
 
-struct Stream {
-  Stream(Input input, std::vector<std::string> reads, bool fails_at_end = false)
-      : source(input, std::move(reads), fails_at_end) {}
-  ConsoleUnit unit;
-  TestInput source;
-  InputStream in{unit, source};
-};
-
 int scan_item(ValueScanner& scanner, InputStream& in, char kind, std::uint32_t& bits) {
   if (kind == 'r') {
     float value = std::bit_cast<float>(bits);
@@ -88,7 +46,7 @@ int scan_item(ValueScanner& scanner, InputStream& in, char kind, std::uint32_t& 
 }
 
 // Runs the statements as the input statements do: start, each item, finish.
-int run_statements(Stream& stream, const std::vector<std::string>& statements,
+int run_statements(ScriptedStream& stream, const std::vector<std::string>& statements,
                    std::vector<std::uint32_t>& items) {
   ValueScanner scanner;
   std::size_t next_item = 0;
@@ -102,16 +60,8 @@ int run_statements(Stream& stream, const std::vector<std::string>& statements,
   return 0;
 }
 
-// What the pause takes on the redirected path, or the next statement on a console.
-std::string take_rest(InputStream& in) {
-  std::string rest;
-  char c;
-  while (take_character(in, c) == 0) rest += c;
-  return rest;
-}
-
 Outcome run(const Row& row) {
-  Stream stream(row.input, row.reads);
+  ScriptedStream stream(row.input, row.reads);
   Outcome outcome;
   std::size_t item_count = 0;
   for (const std::string& kinds : row.statements) item_count += kinds.size();
@@ -335,7 +285,7 @@ TEST(ValueScanner, FailedRead) {
   struct FailRow {
     const char* name;
     Input input;
-    std::vector<std::string> reads;  // then the read fails
+    std::vector<std::string> reads;  // then a failed read
     std::vector<std::uint32_t> items;
   };
   // clang-format off
@@ -347,46 +297,14 @@ TEST(ValueScanner, FailedRead) {
   };
   // clang-format on
   for (const FailRow& row : rows) {
-    Stream stream(row.input, row.reads, true);
+    std::vector<std::string> reads = row.reads;
+    reads.push_back(failed_read);
+    ScriptedStream stream(row.input, reads);
     std::vector<std::uint32_t> items(2, kept);
     EXPECT_EQ(run_statements(stream, sequence, items), 6500) << row.name;
     EXPECT_EQ(hex(items), hex(row.items)) << row.name;
     EXPECT_FALSE(stream.unit.end_of_input) << row.name;
   }
-}
-
-TEST(InputRecord, EndOfInputIsMarked) {
-  const std::vector<std::string> reads[] = {{}, {"\x1A\r\n"}};
-  for (const std::vector<std::string>& lines : reads) {
-    Stream stream(console, lines);
-    EXPECT_EQ(read_block(stream.in), 6501);
-    EXPECT_TRUE(stream.unit.end_of_input);
-  }
-}
-
-TEST(InputRecord, FinishingALineEndsThePendingLineEnd) {
-  for (Input input : {console, redirected}) {
-    Stream stream(input, {"5\r\n"});
-    stream.unit.pending_line_end = true;
-    std::vector<std::uint32_t> items(1, kept);
-    EXPECT_EQ(run_statements(stream, {"r"}, items), 0);
-    EXPECT_FALSE(stream.unit.pending_line_end);
-  }
-}
-
-// The console drops the rest of a typed line; redirected input keeps the rest of the block.
-TEST(InputRecord, FinishLine) {
-  Stream typed(console, {"ab\r\n", "cd\r\n"});
-  char c;
-  ASSERT_EQ(take_character(typed.in, c), 0);
-  EXPECT_EQ(finish_line(typed.in), 0);
-  EXPECT_EQ(take_rest(typed.in), "cd\r\n");
-
-  Stream file(redirected, {"ab\r\ncd\r\n"});
-  ASSERT_EQ(take_character(file.in, c), 0);
-  EXPECT_EQ(finish_line(file.in), 0);
-  EXPECT_EQ(file.unit.read_position, 4);
-  EXPECT_EQ(take_rest(file.in), "cd\r\n");
 }
 
 }  // namespace
