@@ -1,5 +1,8 @@
+#include "process/pause.hpp"
+
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "console/console_unit.hpp"
 #include "console/input_record.hpp"
@@ -22,12 +25,12 @@ struct Reply {
   int length = 0;
 };
 
-// At a console one read gives at most 128 bytes of the typed line, and its last two bytes
-// are taken for the line end: of a line of 127 characters or more, one or both of them are
-// its characters, dropped all the same. The rest of a longer line is never read.
+// At a console one read gives at most 128 bytes of the typed line; the rest of a longer
+// line is never read.
 void read_console_reply(Reply& reply) {
   const platform::ReadResult r = platform::read(platform::standard_input, reply.chars, reply_size);
-  reply.length = !r.failed && r.count > 2 ? r.count - 2 : 0;
+  const std::string_view read(reply.chars, r.failed ? 0 : size_t(r.count));
+  reply.length = int(console_reply(read).size());
 }
 
 // Otherwise the reply is the next line of the input record stream, where the last input
@@ -61,6 +64,16 @@ void write_message(std::string_view message) {
 
 }  // namespace
 
+std::string_view console_reply(std::string_view read) {
+  return read.size() > 2 ? read.substr(0, read.size() - 2) : std::string_view{};
+}
+
+std::string_view command_of_reply(std::string_view reply) {
+  reply = reply.substr(0, reply.find('\0'));
+  const size_t last = reply.find_last_not_of(" \t");
+  return last == std::string_view::npos ? std::string_view{} : reply.substr(0, last + 1);
+}
+
 void pause(std::string_view message) {
   // The open line is ended, but the pending line end stays: the end of the run writes one
   // more CR LF after the reply.
@@ -73,19 +86,11 @@ void pause(std::string_view message) {
   } else {
     read_redirected_reply(reply);
   }
-  // What is passed on ends at the first zero byte, so the trim and the test for an empty
-  // reply end there too.
-  if (const void* zero = std::memchr(reply.chars, '\0', size_t(reply.length))) {
-    reply.length = int(static_cast<const char*>(zero) - reply.chars);
-  }
-  while (reply.length > 0 &&
-         (reply.chars[reply.length - 1] == ' ' || reply.chars[reply.length - 1] == '\t')) {
-    --reply.length;
-  }
-  reply.chars[reply.length] = '\0';
+  const size_t length = command_of_reply({reply.chars, size_t(reply.length)}).size();
+  reply.chars[length] = '\0';
 
   // A reply of one character is a command too: many commands are one letter long.
-  if (reply.length > 0) run_command(reply.chars);
+  if (length > 0) run_command(reply.chars);
 }
 
 }  // namespace coulomb
