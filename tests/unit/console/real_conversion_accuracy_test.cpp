@@ -1,5 +1,6 @@
 // How far the conversion's own roundings take it from correct rounding. Every text is
-// converted and compared with the correctly rounded single and double of the same decimal
+// converted, to a double step by step and to a single by the program's own road, and
+// compared with the correctly rounded single and double of the same decimal
 // value (from the C library, or from the test vectors in tests/data). The result may differ
 // by one unit in the last place, and only where the roundings explain it:
 //
@@ -151,6 +152,12 @@ class Tally {
   void check(std::string_view text, std::string_view c_text, Reference correct) {
     ++texts_;
     const DoubleResult ours = convert_real_to_double(text);
+    // The single comes by the program's own road, the conversion through a summary, whose
+    // shortcut decides a text by its magnitude alone without the double being formed.
+    const RealResult program = convert_real(text);
+    if (program.error != ours.error) {
+      return unexplained(text, "the program's road gives error " + std::to_string(program.error));
+    }
     const std::uint32_t correct_single = correct.single & ~sign32;
     const std::uint64_t correct_double = correct.double_bits & ~sign64;
     if (ours.error == 6104) {
@@ -185,7 +192,9 @@ class Tally {
       if (double_cause == Unexplained) return unexplained(text, "double step");
     }
 
-    const std::uint32_t single_bits = round_double_to_single(ours.bits) & ~sign32;
+    const std::uint32_t program_bits = std::bit_cast<std::uint32_t>(program.value);
+    if ((program_bits & sign32) != (correct.single & sign32)) return unexplained(text, "sign");
+    const std::uint32_t single_bits = program_bits & ~sign32;
     if (single_bits == correct_single) return;
     const std::uint32_t apart =
         std::max(single_bits, correct_single) - std::min(single_bits, correct_single);
@@ -260,6 +269,44 @@ TEST(RealConversionAccuracyTest, RangeLimitIsTheDoubleAboveTheLargestSingle) {
   const Binary limit = binary_of_double(range_limit);
   EXPECT_EQ(limit.significand << limit.exponent,
             BigInteger::from_decimal("340282346638528897590636046441678635008"));
+}
+
+// Where the magnitude alone decides, the program's road takes a shortcut: below 10^-46 a
+// zero, from 10^39 up to 10^308 an overflow of the single. Rows on both sides of each bound.
+TEST(RealConversionAccuracyTest, ShortcutBounds) {
+  struct Row {
+    const char* label;
+    const char* text;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {"below 10^-46: the shortcut's zero",         "9.99999999999999999999999999e-47"},
+      {"below 10^-46, negative: a negative zero",   "-9.99999999999999999999999999e-47"},
+      {"below 10^-46, written with leading zeros",  "0.000000999999999e-40"},
+      {"10^-46: the whole road",                    "1e-46"},
+      {"10^-46 with leading zeros",                 "0.000001e-40"},
+      {"2^-150, a tie between zero and a subnormal", "7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319094181060791015625e-46"},
+      {"just above 2^-150: the smallest subnormal", "7.0065e-46"},
+      {"below 10^39 and above L: the whole road",   "9.99999999999999999999999999e38"},
+      {"below 10^39 and L: a single",               "3.4028234e38"},
+      {"10^38: a single",                           "1e38"},
+      {"10^39: the shortcut's overflow",            "1e39"},
+      {"10^39, negative",                           "-1e39"},
+      {"10^39 written as an integer",               "1000000000000000000000000000000000000000"},
+      {"below 10^308: the shortcut's overflow",     "9.99999999999999999999999999e307"},
+      {"10^308: the whole road",                    "1e308"},
+      {"the largest double",                        "1.7976931348623157e308"},
+      {"rounds beyond the largest double",          "1.7976931348623159e308"},
+      {"below 10^309, beyond the largest double",   "9.99e308"},
+      {"10^309",                                    "1e309"},
+  };
+  // clang-format on
+  Tally tally("the shortcut's bounds");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.label);
+    tally.check(row.text, row.text, c_library_reference(row.text));
+  }
+  tally.report();
 }
 
 // ---- Random texts ---------------------------------------------------------------------
