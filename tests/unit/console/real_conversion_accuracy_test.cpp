@@ -1,8 +1,8 @@
 // How far the conversion's own roundings take it from correct rounding. Every text is
 // converted, to a double step by step and to a single by the program's own road, and
-// compared with the correctly rounded single and double of the same decimal
-// value (from the C library, or from the test vectors in tests/data). The result may differ
-// by one unit in the last place, and only where the roundings explain it:
+// compared with the correctly rounded single and double of the same decimal value (from
+// the C library, or from the test vectors in tests/data). The result may differ by one
+// unit in the last place, and only where the roundings explain it:
 //
 // - double rounding: the correctly rounded double is exactly halfway between two singles,
 //   and ties to even then goes away from the decimal value;
