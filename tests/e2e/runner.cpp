@@ -9,7 +9,7 @@
 // directory "interpreters" beside it holds the same recorder as "cmd.exe". The Windows
 // launcher EXE starts the program for the rows that give it an environment of their own.
 // --no-address-space-limits leaves out the rows that limit the program's address space,
-// which a sanitized build cannot start under.
+// which a sanitized build or qemu's user-mode emulator cannot start under.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
