@@ -116,8 +116,8 @@ std::string request(Sequence& random) {
     line += hex8(single_bits(random));
   } else {
     const std::uint32_t r = random.below(8) == 0 ? random.below(2) << 31 : single_bits(random);
-    const auto z = static_cast<std::int32_t>(static_cast<std::uint32_t>(random.next()) >>
-                                             random.below(32));
+    const auto z =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(random.next()) >> random.below(32));
     line += "v ";
     line += hex8(r);
     line += ' ';
