@@ -3,8 +3,11 @@
 # `make help` lists every target.
 SHELL := /bin/bash
 WINDOWS_PRESETS := mingw-i686 mingw-x86_64
+# The other machines: 32-bit x86, arm64 and s390x Linux (the last two under qemu), and
+# x86-64 built with clang++.
+MACHINE_PRESETS := linux-i686 linux-aarch64 linux-s390x clang
 
-.PHONY: help run test deps windows sanitize bench fuzz check-exhaustive package clean
+.PHONY: help run test deps windows machines sanitize bench fuzz check-exhaustive package clean
 FUZZ_SECONDS ?= 60
 .DEFAULT_GOAL := run
 
@@ -18,11 +21,12 @@ run: ## build the program alone (no test dependency) and start it
 deps: ## install the tools the tests need (as root on Debian), else name them
 	@bash tools/install-deps.sh
 
-# The Windows builds come first, each with its own tests; then the fuzzers, the static
-# analysis, an install from the plain build and the packages; the native run, whose summary
-# closes the output, comes last.
+# The Windows builds and the other machines come first, each with its own tests; then the
+# fuzzers, the static analysis, an install from the plain build, the packages and the
+# probe's answers compared across every target; the native run, whose summary closes the
+# output, comes last.
 test: deps ## install what is missing, build every target, run every test
-	$(MAKE) windows sanitize
+	$(MAKE) windows machines sanitize
 	FUZZ_SECONDS=5 bash fuzz/run.sh
 	cmake --preset release
 	bash tools/check-static.sh build/release
@@ -33,10 +37,16 @@ test: deps ## install what is missing, build every target, run every test
 	bash tests/package/check-program-alone.sh
 	bash tests/package/check-manual.sh
 	bash tests/package/check-readme.sh
+	bash tests/probe/compare-targets.sh build/release $(addprefix build/,$(MACHINE_PRESETS) $(WINDOWS_PRESETS))
 	ctest --preset release
 
 windows: ## build both Windows programs and run their tests under wine
 	@for p in $(WINDOWS_PRESETS); do \
+	  cmake --preset $$p && cmake --build --preset $$p && ctest --preset $$p || exit 1; \
+	done
+
+machines: ## build for i686, arm64 and s390x Linux and with clang++, run their tests
+	@for p in $(MACHINE_PRESETS); do \
 	  cmake --preset $$p && cmake --build --preset $$p && ctest --preset $$p || exit 1; \
 	done
 
@@ -55,10 +65,18 @@ bench: ## the benchmarks (installs Google Benchmark and strace)
 fuzz: ## each libFuzzer target for FUZZ_SECONDS seconds (default 60; needs clang++)
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/run.sh
 
+# EXHAUSTIVE_ON=linux-i686 builds it for 32-bit x86 Linux (x87 arithmetic, static, run
+# natively), EXHAUSTIVE_ON=clang with clang++; the default is the native g++ build.
+EXHAUSTIVE_ON ?= native
+EXHAUSTIVE_FLAGS_native :=
+EXHAUSTIVE_FLAGS_clang := -DCMAKE_CXX_COMPILER=clang++
+EXHAUSTIVE_FLAGS_linux-i686 := -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/linux-i686.cmake \
+  -DCMAKE_CXX_FLAGS=-mfpmath=387 -DCMAKE_EXE_LINKER_FLAGS=-static
+EXHAUSTIVE_DIR := build/exhaustive$(if $(filter-out native,$(EXHAUSTIVE_ON)),-$(EXHAUSTIVE_ON))
 check-exhaustive: ## the printer against its reference over every finite single (minutes)
-	cmake -S tests/exhaustive -B build/exhaustive -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build build/exhaustive
-	./build/exhaustive/printer_exhaustive
+	cmake -S tests/exhaustive -B $(EXHAUSTIVE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(EXHAUSTIVE_FLAGS_$(EXHAUSTIVE_ON))
+	cmake --build $(EXHAUSTIVE_DIR)
+	./$(EXHAUSTIVE_DIR)/printer_exhaustive
 
 package: ## the .deb and the Windows .zips, into build/PRESET/packages/
 	@bash tools/make-packages.sh

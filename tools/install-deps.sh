@@ -5,7 +5,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev googletest g++-mingw-w64-i686 g++-mingw-w64-x86-64
-          wine wine64 wine32:i386 clang libclang-rt-14-dev clang-tidy clang-format
+          wine wine64 wine32:i386 g++-i686-linux-gnu g++-aarch64-linux-gnu g++-s390x-linux-gnu
+          qemu-user-static clang libclang-rt-14-dev clang-tidy clang-format
           cppcheck mandoc groff-base unzip lintian "$@")
 missing=()
 for p in "${packages[@]}"; do

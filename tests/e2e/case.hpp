@@ -9,17 +9,27 @@
 
 namespace coulomb::e2e {
 
-enum class Target { Native, Win32, Win64 };
+enum class Target { Native, Win32, Win64, LinuxI686, LinuxAarch64, LinuxS390x };
 
 // The targets a row applies to. Where the outcome differs between targets, the table has
-// one row per outcome under the same name.
+// one row per outcome under the same name. kNative holds every POSIX build: x86-64 (with
+// either compiler) and the Linux builds for i686, arm64 and s390x, the last two run under
+// qemu's user-mode emulator. A row that cannot apply under the emulator says why beside
+// its mask.
 enum Targets : unsigned {
-  kNative = 1,
+  kX86_64Linux = 1,
   kWin32 = 2,
   kWin64 = 4,
+  kLinuxI686 = 8,
+  kLinuxAarch64 = 16,
+  kLinuxS390x = 32,
+  kEmulated = kLinuxAarch64 | kLinuxS390x,
+  kNative = kX86_64Linux | kLinuxI686 | kEmulated,
   kWindows = kWin32 | kWin64,
   kAll = kNative | kWindows,
 };
+
+inline bool is_windows(Target target) { return target == Target::Win32 || target == Target::Win64; }
 
 enum class Stdin {
   File,         // a regular file holding `input`

@@ -92,14 +92,25 @@ const std::string kMillionNines(1'000'000, '9');
 const std::string kOneAfterZeros = std::string(99'999, '0') + "1";  // 100,000 digits for 1
 
 // About as large an environment as a program may start with, and an address space that
-// holds the program and that environment but not a copy of its table of entries.
+// holds the program and that environment but not a copy of its table of entries: the
+// table's pointers take half the room on a 32-bit target. (Under qemu's user-mode emulator
+// the emulator itself needs more room than either, so the runner leaves these rows out.)
 constexpr std::size_t kHugeEnvironment = 560'000;
 constexpr std::size_t kSmallAddressSpace = std::size_t{9} << 20;
+constexpr std::size_t kSmallAddressSpace32 = std::size_t{11} << 19;
 
 // An interpreter that writes its arguments, one per line in brackets, into {dir}/argv.
 // A script's $0 is the path it was started by.
 const File kRecorder{"rec", "#!/bin/sh\nprintf '[%s]\\n' \"$0\" \"$@\" > {dir}/argv\n", true};
 const Env kRecorderAsComspec{"COMSPEC", "{dir}/rec"};
+
+// The rows where the program must see that a start failed, and go on: under qemu's
+// user-mode emulator it cannot, as the emulator makes the C library's vfork a fork and the
+// child's failure reaches the program only as an exit status 127.
+constexpr unsigned kFailedStartsSeen = kNative & ~kEmulated;
+// A PATH whose first directory holds sh, for the rows about something else than the
+// search: their first start succeeds on every POSIX target, the emulated ones included.
+const Env kShellFirst{"PATH", "/bin:/usr/bin"};
 
 // The same for a Windows program: the recorder writes its command line into argv.txt.
 const Env kRecorderAsWindowsComspec{"COMSPEC", "{recorder}.exe"};
@@ -643,20 +654,20 @@ const std::vector<Case> kCases = {
      .env = {kRecorderAsComspec}, .expected_out = kRun,
      .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}},
     {.name = "command: no COMSPEC, sh from PATH",
-     .targets = kNative, .input = "1\n1\necho hi\n", .files = {{"bin/sh", kRecorder.content, true}},
+     .targets = kFailedStartsSeen, .input = "1\n1\necho hi\n", .files = {{"bin/sh", kRecorder.content, true}},
      .env = {{"PATH", "{dir}/none::{dir}/bin:/usr/bin:/bin"}}, .expected_out = kRun,
      .checks = {{"argv", "[{dir}/bin/sh]\n[-c]\n[echo hi]\n"}}},
     {.name = "command: COMSPEC names no file, sh from PATH",
-     .targets = kNative, .input = "1\n1\necho hi\n", .files = {{"bin/sh", kRecorder.content, true}},
+     .targets = kFailedStartsSeen, .input = "1\n1\necho hi\n", .files = {{"bin/sh", kRecorder.content, true}},
      .env = {{"COMSPEC", "{dir}/missing"}, {"PATH", "{dir}/bin:/usr/bin:/bin"}},
      .expected_out = kRun, .checks = {{"argv", "[{dir}/bin/sh]\n[-c]\n[echo hi]\n"}}},
     {.name = "command: COMSPEC names a directory, sh from PATH",
-     .targets = kNative, .input = "1\n1\necho hi\n",
+     .targets = kFailedStartsSeen, .input = "1\n1\necho hi\n",
      .files = {{"bin/sh", kRecorder.content, true}, {"dir/file", ""}},
      .env = {{"COMSPEC", "{dir}/dir"}, {"PATH", "{dir}/bin:/usr/bin:/bin"}},
      .expected_out = kRun, .checks = {{"argv", "[{dir}/bin/sh]\n[-c]\n[echo hi]\n"}}},
     {.name = "command: COMSPEC names a file without the run bit, sh from PATH",
-     .targets = kNative, .input = "1\n1\necho hi\n",
+     .targets = kFailedStartsSeen, .input = "1\n1\necho hi\n",
      .files = {{"bin/sh", kRecorder.content, true}, {"rec", kRecorder.content}},
      .env = {{"COMSPEC", "{dir}/rec"}, {"PATH", "{dir}/bin:/usr/bin:/bin"}},
      .expected_out = kRun, .checks = {{"argv", "[{dir}/bin/sh]\n[-c]\n[echo hi]\n"}}},
@@ -677,17 +688,19 @@ const std::vector<Case> kCases = {
      .env = {{"ComSpec", "{dir}/rec"}}, .expected_out = kRun,
      .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}},
     {.name = "command: it runs in the program's current directory",
-     .targets = kNative, .input = "1\n1\npwd > here\n", .cwd = "sub", .expected_out = kRun,
+     .targets = kNative, .input = "1\n1\npwd > here\n", .env = {kShellFirst}, .cwd = "sub",
+     .expected_out = kRun,
      .checks = {{"sub/here", "{dir}/sub\n"}}},
     {.name = "command: its output comes before the last line end",
-     .targets = kNative, .input = "1\n1\necho hello\n",
+     .targets = kNative, .input = "1\n1\necho hello\n", .env = {kShellFirst},
      .expected_out = run_printing("   1.437061E-09", "hello\n")},
     {.name = "command: its exit status is ignored",
-     .targets = kNative, .input = "1\n1\nexit 3\n", .expected_out = kRun},
+     .targets = kNative, .input = "1\n1\nexit 3\n", .env = {kShellFirst}, .expected_out = kRun},
     // yes is ended by SIGPIPE (status 141) when the signal is at its default, as at a shell;
     // with SIGPIPE ignored it would complain on stderr and exit 1.
     {.name = "command: SIGPIPE is at its default in the command",
      .targets = kNative, .input = "1\n1\nyes; echo $? > status\n", .out = Stdout::BrokenPipe,
+     .env = {kShellFirst},
      .checks = {{"status", "141\n"}}},
 
     // --- The pause's command, Windows: the command line "interpreter /c reply" ----------
@@ -754,17 +767,17 @@ const std::vector<Case> kCases = {
     // another user. (Windows: a directory's rights are not the runner's to take away under
     // wine; the Windows layer takes any failed look-up as not found.)
     {.name = "hostile: PATH with an unsearchable directory ahead of the real sh",
-     .targets = kNative, .input = "1\n1\necho hi\n",
+     .targets = kFailedStartsSeen, .input = "1\n1\necho hi\n",
      .files = {{"locked/sh", kPlanted, true}, {"real/sh", kRecorder.content, true}},
      .env = {{"PATH", "{dir}/locked:{dir}/real"}}, .expected_out = kRun,
      .checks = {{"argv", kReal}, {"planted", std::nullopt}}, .unsearchable = {"locked"}},
     {.name = "hostile: PATH with a symlink loop ahead of the real sh",
-     .targets = kNative, .input = "1\n1\necho hi\n",
+     .targets = kFailedStartsSeen, .input = "1\n1\necho hi\n",
      .files = {{"loop", "", false, "loop"}, {"real/sh", kRecorder.content, true}},
      .env = {{"PATH", "{dir}/loop:{dir}/real"}}, .expected_out = kRun,
      .checks = {{"argv", kReal}}},
     {.name = "hostile: PATH with a name too long ahead of the real sh",
-     .targets = kNative, .input = "1\n1\necho hi\n", .files = {{"real/sh", kRecorder.content, true}},
+     .targets = kFailedStartsSeen, .input = "1\n1\necho hi\n", .files = {{"real/sh", kRecorder.content, true}},
      .env = {{"PATH", "{dir}/" + kLongName + ":{dir}/real"}}, .expected_out = kRun,
      .checks = {{"argv", kReal}}},
     {.name = "hostile: PATH with a symlink loop ahead of the real cmd.exe",
@@ -778,12 +791,12 @@ const std::vector<Case> kCases = {
                      {"PATH", "{windir}\\" + kLongName + ";{interpreters}"}}},
     // The same errors for COMSPEC give the fallback.
     {.name = "hostile: COMSPEC a symlink loop, sh from PATH",
-     .targets = kNative, .input = "1\n1\necho hi\n",
+     .targets = kFailedStartsSeen, .input = "1\n1\necho hi\n",
      .files = {{"loop", "", false, "loop"}, {"real/sh", kRecorder.content, true}},
      .env = {{"COMSPEC", "{dir}/loop"}, {"PATH", "{dir}/real"}}, .expected_out = kRun,
      .checks = {{"argv", kReal}}},
     {.name = "hostile: COMSPEC a name of 5,000 characters, sh from PATH",
-     .targets = kNative, .input = "1\n1\necho hi\n", .files = {{"real/sh", kRecorder.content, true}},
+     .targets = kFailedStartsSeen, .input = "1\n1\necho hi\n", .files = {{"real/sh", kRecorder.content, true}},
      .env = {{"COMSPEC", "{dir}/" + kLongName}, {"PATH", "{dir}/real"}}, .expected_out = kRun,
      .checks = {{"argv", kReal}}},
     {.name = "hostile: COMSPEC a symlink loop, cmd.exe from PATH",
@@ -806,7 +819,7 @@ const std::vector<Case> kCases = {
     // With SIGCHLD ignored the wait fails once the command has ended: its output still
     // comes before the program's last line end.
     {.name = "hostile: SIGCHLD ignored by the parent, the command is waited for",
-     .targets = kNative, .input = "1\n1\nsleep 0.2; echo done\n",
+     .targets = kNative, .input = "1\n1\nsleep 0.2; echo done\n", .env = {kShellFirst},
      .expected_out = run_printing("   1.437061E-09", "done\n"), .ignored_signals = {SIGCHLD}},
     // What is passed on ends at the first zero byte: blanks before it are trimmed.
     {.name = "hostile: a reply of a blank, a zero byte and a blank runs nothing",
@@ -884,13 +897,21 @@ const std::vector<Case> kCases = {
     // environment itself (6 MB) is in. Windows has no address-space limit the runner could
     // set, and wine could not start under one.
     {.name = "memory: a huge environment, the pause's environment table is refused, F6700",
-     .targets = kNative, .input = "1\n1\necho hi\n", .files = {kRecorder},
+     .targets = kNative & ~kLinuxI686, .input = "1\n1\necho hi\n", .files = {kRecorder},
      .env = {kRecorderAsComspec}, .expected_out = kRun, .expected_err = kHeapLimit,
      .status = 1, .checks = {{"argv", std::nullopt}},
      .filler_environment_entries = kHugeEnvironment, .address_space_limit = kSmallAddressSpace},
     {.name = "memory: a huge environment in the same address space, no command: a normal run",
-     .targets = kNative, .input = "1\n1\n\n", .expected_out = kRun,
+     .targets = kNative & ~kLinuxI686, .input = "1\n1\n\n", .expected_out = kRun,
      .filler_environment_entries = kHugeEnvironment, .address_space_limit = kSmallAddressSpace},
+    {.name = "memory: a huge environment, the pause's environment table is refused, F6700",
+     .targets = kLinuxI686, .input = "1\n1\necho hi\n", .files = {kRecorder},
+     .env = {kRecorderAsComspec}, .expected_out = kRun, .expected_err = kHeapLimit,
+     .status = 1, .checks = {{"argv", std::nullopt}},
+     .filler_environment_entries = kHugeEnvironment, .address_space_limit = kSmallAddressSpace32},
+    {.name = "memory: a huge environment in the same address space, no command: a normal run",
+     .targets = kLinuxI686, .input = "1\n1\n\n", .expected_out = kRun,
+     .filler_environment_entries = kHugeEnvironment, .address_space_limit = kSmallAddressSpace32},
 };
 // clang-format on
 

@@ -451,7 +451,7 @@ Outcome launch(const Case& row, const std::vector<std::string>& command, Target 
     return outcome;
   }
 
-  const bool windows = target != Target::Native;
+  const bool windows = is_windows(target);
   Feeder feeder{row.in, row.input};
   const bool pieces = row.in == Stdin::PipePieces;
   Typist typist{row.script, windows, pieces};

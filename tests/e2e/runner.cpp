@@ -1,14 +1,15 @@
-// e2e_runner [--filter SUBSTR] [--target native|win32|win64] [--recorder EXE]
+// e2e_runner [--filter SUBSTR] [--target TARGET] [--recorder EXE]
 //            [--launcher EXE] [--no-address-space-limits] -- PROGRAM [ARGS...]
 //
-// Runs PROGRAM ARGS (the program, or a wrapper that starts it, such as one that runs wine)
-// once per row of the case table that applies to the target, and compares its stdout,
+// TARGET is native (x86-64 Linux), win32, win64, linux-i686, linux-aarch64 or linux-s390x.
+// Runs PROGRAM ARGS (the program, or a wrapper that starts it: wine, or qemu's user-mode
+// emulator) once per row of the case table that applies to the target, and compares its stdout,
 // stderr, exit status and the files it leaves with the row, byte for byte. EXE is the
 // Windows command-line recorder that the Windows rows use as their interpreter; the
 // directory "interpreters" beside it holds the same recorder as "cmd.exe". The Windows
 // launcher EXE starts the program for the rows that give it an environment of their own.
 // --no-address-space-limits leaves out the rows that limit the program's address space,
-// which a sanitized build cannot start under.
+// which a sanitized build or qemu's user-mode emulator cannot start under.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -23,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bytes.hpp"
@@ -46,6 +48,22 @@ struct Options {
   std::vector<std::string> command;
 };
 
+constexpr std::pair<std::string_view, Target> kTargetNames[] = {
+    {"native", Target::Native},
+    {"win32", Target::Win32},
+    {"win64", Target::Win64},
+    {"linux-i686", Target::LinuxI686},
+    {"linux-aarch64", Target::LinuxAarch64},
+    {"linux-s390x", Target::LinuxS390x},
+};
+
+std::optional<Target> target_named(std::string_view name) {
+  for (const auto& [known, target] : kTargetNames) {
+    if (name == known) return target;
+  }
+  return std::nullopt;
+}
+
 std::optional<Options> parse(int argc, char** argv) {
   Options options;
   int i = 1;
@@ -61,15 +79,9 @@ std::optional<Options> parse(int argc, char** argv) {
       options.no_address_space_limits = true;
     } else if (arg == "--target" && i + 1 < argc) {
       const std::string_view name = argv[++i];
-      if (name == "native") {
-        options.target = Target::Native;
-      } else if (name == "win32") {
-        options.target = Target::Win32;
-      } else if (name == "win64") {
-        options.target = Target::Win64;
-      } else {
-        return std::nullopt;
-      }
+      const std::optional<Target> target = target_named(name);
+      if (!target) return std::nullopt;
+      options.target = *target;
     } else {
       return std::nullopt;
     }
@@ -81,9 +93,12 @@ std::optional<Options> parse(int argc, char** argv) {
 
 unsigned mask_of(Target target) {
   switch (target) {
-    case Target::Native: return kNative;
+    case Target::Native: return kX86_64Linux;
     case Target::Win32: return kWin32;
     case Target::Win64: return kWin64;
+    case Target::LinuxI686: return kLinuxI686;
+    case Target::LinuxAarch64: return kLinuxAarch64;
+    case Target::LinuxS390x: return kLinuxS390x;
   }
   return 0;
 }
@@ -202,7 +217,7 @@ void make_searchable_again(const Case& row, const std::string& dir) {
 // the changes: NAME=VALUE sets a variable, NAME alone removes it.
 std::vector<std::string> command_for(const Case& row, const std::vector<std::string>& command,
                                      const Options& options) {
-  if (row.windows_env.empty() || options.target == Target::Native) return command;
+  if (row.windows_env.empty() || !is_windows(options.target)) return command;
   std::vector<std::string> result(command.begin(), command.end() - 1);
   result.push_back(fs::absolute(options.launcher));
   for (const Env& change : row.windows_env) {
@@ -246,7 +261,7 @@ std::string differences(const Case& row, const Outcome& outcome, const std::stri
     report += "  exit status " + std::to_string(outcome.status.value_or(-1)) + ", expected " +
               std::to_string(row.status) + "\n";
   }
-  const bool stripped = row.out == Stdout::Terminal && target != Target::Native;
+  const bool stripped = row.out == Stdout::Terminal && is_windows(target);
   report_bytes(report, stripped ? "stdout (console escapes removed)" : "stdout", row.expected_out,
                outcome.out);
   report_bytes(report, "stderr", row.expected_err, outcome.err);
@@ -298,8 +313,7 @@ RowResult run_row(const Case& row, const Paths& paths, const Options& options) {
   RowResult result;
   if (!make_files(ready, dir)) {
     result.report = "  cannot make the row's files\n";
-  } else if (!ready.windows_env.empty() && options.target != Target::Native &&
-             options.launcher.empty()) {
+  } else if (!ready.windows_env.empty() && is_windows(options.target) && options.launcher.empty()) {
     result.report = "  the row needs the Windows launcher (--launcher)\n";
   } else {
     const Outcome outcome =
@@ -321,7 +335,7 @@ int run(const Options& options) {
     if (paths.recorder.ends_with(".exe")) paths.recorder.resize(paths.recorder.size() - 4);
     paths.interpreters = windows_path((recorder_path.parent_path() / "interpreters").string());
   }
-  if (options.target != Target::Native) warm_up(paths.command);
+  if (is_windows(options.target)) warm_up(paths.command);
   int passed = 0;
   int failed = 0;
   for (const Case& row : all_cases()) {
@@ -334,7 +348,7 @@ int run(const Options& options) {
       std::cout << "RETRY " << row.name << " (wine failed)\n" << result.report;
       result = run_row(row, paths, options);
     }
-    std::cout << (result.report.empty() ? "PASS " : "FAIL ") << row.name << "\n" << result.report;
+    if (is_windows(options.target)) warm_up(paths.command);
     std::cout.flush();
     (result.report.empty() ? passed : failed) += 1;
   }
@@ -352,7 +366,7 @@ int main(int argc, char** argv) {
   const auto options = coulomb::e2e::parse(argc, argv);
   if (!options) {
     std::cerr
-        << "usage: e2e_runner [--filter SUBSTR] [--target native|win32|win64] "
+        << "usage: e2e_runner [--filter SUBSTR] [--target TARGET] "
            "[--recorder EXE] [--launcher EXE] [--no-address-space-limits] -- PROGRAM [ARGS...]\n";
     return 2;
   }

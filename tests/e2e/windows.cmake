@@ -1,16 +1,6 @@
-# The e2e rows of a Windows build, included by a cross build's tests/CMakeLists.txt. The
-# runner is a host program, so it is built by a host configure of this directory of its
-# own; it starts the Windows program under wine, in the prefix the unit tests use.
-include(ExternalProject)
-set(host_dir ${CMAKE_CURRENT_BINARY_DIR}/e2e-host)
-set(runner ${host_dir}/e2e_runner)
-ExternalProject_Add(e2e_host_runner
-  SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}
-  BINARY_DIR ${host_dir}
-  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
-  BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${runner}
-  INSTALL_COMMAND "")
+# The e2e rows of a Windows build, included by a cross build's tests/CMakeLists.txt: the
+# host runner starts the Windows program under wine, in the prefix the unit tests use.
+include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)
 
 # The Windows rows' stand-in interpreter, a 32-bit program that both targets can start.
 find_program(COULOMB_E2E_MINGW_CXX NAMES i686-w64-mingw32-g++-posix i686-w64-mingw32-g++
@@ -56,10 +46,5 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 8)
 else()
   set(target win32)
 endif()
-# The command names no target, so CTest prefixes no emulator: the runner runs on the host
-# and puts wine in front of the program itself.
-add_test(NAME e2e.${target}
-         COMMAND ${runner} --target ${target} --recorder ${recorder} --launcher ${launcher} --
-                 ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:coulomb>)
-set_tests_properties(e2e.${target} PROPERTIES LABELS e2e TIMEOUT 1800
-                                              FIXTURES_REQUIRED "wine;e2e-wine")
+coulomb_cross_e2e(${target} OPTIONS --recorder ${recorder} --launcher ${launcher}
+                  FIXTURES wine e2e-wine)
