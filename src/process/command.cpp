@@ -31,7 +31,7 @@ const char* environment_value(const char* const* entries, std::string_view name)
   return nullptr;
 }
 
-std::vector<std::string> interpreter_candidates(std::string_view path, std::string_view name,
+std::vector<std::string> interpreter_candidates(std::string_view path, const char* name,
                                                 const PathConvention& convention) {
   std::vector<std::string> candidates;
   std::string dir;

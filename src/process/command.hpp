@@ -23,7 +23,7 @@ struct PathConvention {
 // entry with its double quotes removed, the empty and relative ones skipped (a relative
 // entry is the current directory in disguise), a separator added unless the directory
 // ends in one.
-std::vector<std::string> interpreter_candidates(std::string_view path, std::string_view name,
+std::vector<std::string> interpreter_candidates(std::string_view path, const char* name,
                                                 const PathConvention& convention);
 
 }  // namespace coulomb

@@ -68,19 +68,21 @@ TEST(InputRecord, EndOfInputIsMarked) {
   }
 }
 
+// Whether an output record still waits for its line end after the line is finished, with
+// `taken` characters of it taken first; true too when finishing the line fails.
+bool pending_after_finishing(Input input, int taken) {
+  ScriptedStream stream(input, {"5\r\n"});
+  stream.unit.pending_line_end = true;
+  char c;
+  for (int i = 0; i < taken; ++i) take_character(stream.in, c);
+  return finish_line(stream.in) != 0 || stream.unit.pending_line_end;
+}
+
 // The user's Enter has ended the screen line, whether the line was read yet or not.
 TEST(InputRecord, FinishingALineEndsThePendingLineEnd) {
   for (Input input : {Input::Console, Input::Redirected}) {
-    for (bool taken_first : {false, true}) {
-      ScriptedStream stream(input, {"5\r\n"});
-      stream.unit.pending_line_end = true;
-      char c;
-      if (taken_first) {
-        ASSERT_EQ(take_character(stream.in, c), 0);
-      }
-      EXPECT_EQ(finish_line(stream.in), 0);
-      EXPECT_FALSE(stream.unit.pending_line_end);
-    }
+    EXPECT_FALSE(pending_after_finishing(input, 0));
+    EXPECT_FALSE(pending_after_finishing(input, 1));
   }
 }
 

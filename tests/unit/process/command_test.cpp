@@ -15,7 +15,7 @@ bool posix_absolute(const char* path) { return path[0] == '/'; }
 
 // A drive with a separator, or a leading separator (a root or a server).
 bool windows_absolute(const char* path) {
-  const bool drive = std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+  const bool drive = std::isalpha(static_cast<unsigned char>(path[0])) != 0 && path[1] == ':';
   const char first = drive ? path[2] : path[0];
   return first == '\\' || first == '/';
 }
@@ -87,14 +87,11 @@ TEST(EnvironmentValue, FirstEntryOfTheNameInAnyCase) {
       {"PATH", "/first"}, {"path", "/first"}, {"COMSPEC", ""},     {"comspec", ""},
       {"PAT", nullptr},   {"SHELL", nullptr}, {"PATHEXT", ".COM"},
   };
+  const auto shown = [](const char* value) {
+    return value == nullptr ? "(none)" : '"' + std::string(value) + '"';
+  };
   for (const Row& row : rows) {
-    const char* value = environment_value(entries, row.name);
-    if (row.value == nullptr) {
-      EXPECT_EQ(value, nullptr) << row.name;
-    } else {
-      ASSERT_NE(value, nullptr) << row.name;
-      EXPECT_STREQ(value, row.value) << row.name;
-    }
+    EXPECT_EQ(shown(environment_value(entries, row.name)), shown(row.value)) << row.name;
   }
 }
 

@@ -25,7 +25,8 @@ std::string command_of(const Row& row) {
 using namespace std::string_literals;  // the rows hold zero bytes
 
 TEST(PauseReply, TheCommandItHolds) {
-  constexpr Input console = Input::Console, redirected = Input::Redirected;
+  constexpr Input console = Input::Console;
+  constexpr Input redirected = Input::Redirected;
   // clang-format off
   const Row rows[] = {
       {"a typed command",                    console,    "dir\r\n",                "dir"},
