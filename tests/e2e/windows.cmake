@@ -2,33 +2,34 @@
 # host runner starts the Windows program under wine, in the prefix the unit tests use.
 include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)
 
-# The Windows rows' stand-in interpreter, a 32-bit program that both targets can start.
+# The helper programs of the Windows rows: 32-bit programs, which both targets can start.
 find_program(COULOMB_E2E_MINGW_CXX NAMES i686-w64-mingw32-g++-posix i686-w64-mingw32-g++
              REQUIRED)
-set(recorder ${CMAKE_CURRENT_BINARY_DIR}/command_line_recorder.exe)
-add_custom_command(
-  OUTPUT ${recorder}
-  COMMAND ${COULOMB_E2E_MINGW_CXX} -std=c++20 -O2 -static -Wall -Wextra -Werror
-          -o ${recorder} ${CMAKE_CURRENT_LIST_DIR}/command_line_recorder.cpp
-  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/command_line_recorder.cpp
-  COMMENT "Building the e2e command-line recorder for Windows")
-add_custom_target(e2e_command_line_recorder ALL DEPENDS ${recorder})
+function(windows_helper name)
+  set(exe ${CMAKE_CURRENT_BINARY_DIR}/${name}.exe)
+  set(source ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp)
+  add_custom_command(
+    OUTPUT ${exe}
+    COMMAND ${COULOMB_E2E_MINGW_CXX} -std=c++20 -O2 -static -Wall -Wextra -Werror -o ${exe}
+            ${source}
+    DEPENDS ${source}
+    COMMENT "Building the e2e helper ${name} for Windows")
+  set(${name} ${exe} PARENT_SCOPE)
+endfunction()
 
-# The same recorder as the fallback interpreter "cmd.exe" that the rows find through PATH,
-# and the launcher that gives the program an environment of the row's choosing.
+# The stand-in interpreter; the same recorder as the fallback interpreter "cmd.exe" that the
+# rows find through PATH; the launcher that gives the program an environment of the row's
+# choosing.
+windows_helper(command_line_recorder)
+windows_helper(environment_launcher)
+set(recorder ${command_line_recorder})
+set(launcher ${environment_launcher})
 set(fallback_recorder ${CMAKE_CURRENT_BINARY_DIR}/interpreters/cmd.exe)
 add_custom_command(
   OUTPUT ${fallback_recorder}
   COMMAND ${CMAKE_COMMAND} -E copy ${recorder} ${fallback_recorder}
   DEPENDS ${recorder})
-set(launcher ${CMAKE_CURRENT_BINARY_DIR}/environment_launcher.exe)
-add_custom_command(
-  OUTPUT ${launcher}
-  COMMAND ${COULOMB_E2E_MINGW_CXX} -std=c++20 -O2 -static -Wall -Wextra -Werror
-          -o ${launcher} ${CMAKE_CURRENT_LIST_DIR}/environment_launcher.cpp
-  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/environment_launcher.cpp
-  COMMENT "Building the e2e environment launcher for Windows")
-add_custom_target(e2e_windows_helpers ALL DEPENDS ${fallback_recorder} ${launcher})
+add_custom_target(e2e_windows_helpers ALL DEPENDS ${recorder} ${fallback_recorder} ${launcher})
 
 # Wine's registry gives every Windows program COMSPEC=C:\windows\system32\cmd.exe and
 # overrides the variable from the POSIX environment. Without that value the rows can set
