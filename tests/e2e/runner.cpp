@@ -348,7 +348,7 @@ int run(const Options& options) {
       std::cout << "RETRY " << row.name << " (wine failed)\n" << result.report;
       result = run_row(row, paths, options);
     }
-    if (is_windows(options.target)) warm_up(paths.command);
+    std::cout << (result.report.empty() ? "PASS " : "FAIL ") << row.name << "\n" << result.report;
     std::cout.flush();
     (result.report.empty() ? passed : failed) += 1;
   }
