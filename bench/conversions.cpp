@@ -89,9 +89,9 @@ Texts scaled_texts(std::uint32_t set_seed, int digits, int lowest, int highest) 
   std::mt19937 generator(set_seed);
   Texts texts;
   for (int i = 0; i < set_size; ++i) {
-    std::string text = random_digits(generator, 1 + int(generator() % digits));
+    std::string text = random_digits(generator, 1 + int(generator() % unsigned(digits)));
     if (text.size() > 1) text = with_point(text, 1);
-    texts.push_back(text + printed("e%+d", lowest + int(generator() % (highest - lowest + 1))));
+    texts.push_back(text + printed("e%+d", lowest + int(generator() % unsigned(highest - lowest + 1))));
   }
   return texts;
 }
