@@ -23,6 +23,7 @@ add_library(coulomb_core STATIC
   ${coulomb_source_dir}/console/powers_of_ten.cpp
   ${coulomb_source_dir}/console/real_summary.cpp
   ${coulomb_source_dir}/console/real_conversion.cpp
+  ${coulomb_source_dir}/console/real_fast_path.cpp
   ${coulomb_source_dir}/console/integer_conversion.cpp
   ${coulomb_source_dir}/console/real_format.cpp
   ${coulomb_source_dir}/console/output_record.cpp

@@ -149,13 +149,11 @@ std::uint32_t round_double_to_single(std::uint64_t bits) {
   return sign | result;
 }
 
-RealResult convert_real(const RealSummary& real) {
+RealResult convert_real_through_extended(const RealSummary& real) {
   if (!real.has_mantissa()) return {0.0f, error_number::invalid_real};
   const DoubleResult result = checked(real, magnitude_as_double(real, true));
   if (result.error != 0) return {0.0f, result.error};
   return {std::bit_cast<float>(round_double_to_single(result.bits)), 0};
 }
-
-RealResult convert_real(std::string_view text) { return convert_real(summary_of(text)); }
 
 }  // namespace coulomb

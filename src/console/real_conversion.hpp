@@ -18,9 +18,13 @@ struct RealResult {
 // the floating-point environment cannot change a result or trap.
 RealResult convert_real(const RealSummary& real);
 
-// The same for a whole text, fed to a summary. A zero byte in the text ends it, as the one
-// after it does.
+// The same for a whole text. A zero byte in the text ends it, as the one after it does.
 RealResult convert_real(std::string_view text);
+
+// The full path that convert_real falls back to where its fast path cannot decide: the
+// digits scaled through the extended value and rounded to double, then to single
+// precision. convert_real gives its result for every text.
+RealResult convert_real_through_extended(const RealSummary& real);
 
 // The two roundings of convert_real, one at a time, for tests and the probe.
 

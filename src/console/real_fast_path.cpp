@@ -1,0 +1,363 @@
+#include "console/real_fast_path.hpp"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstring>
+#include <optional>
+
+#include "errors/error_numbers.hpp"
+
+namespace coulomb {
+
+namespace {
+
+// --- The powers of ten --------------------------------------------------------------------
+
+constexpr std::size_t power_count = fast_power_highest - fast_power_lowest + 1;
+
+// An unsigned integer of up to 1088 bits in 32-bit limbs, lowest first: enough for 10^308
+// and for 2^640, whose quotients by 10^1..10^64 give the negative powers.
+struct Limbs {
+  std::array<std::uint32_t, 34> limb{};
+  std::size_t count = 1;
+
+  constexpr void multiply_by_ten() {
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      carry += std::uint64_t{limb[i]} * 10;
+      limb[i] = static_cast<std::uint32_t>(carry);
+      carry >>= 32;
+    }
+    if (carry != 0) limb[count++] = static_cast<std::uint32_t>(carry);
+  }
+  // Floor division: the quotients by 10 taken one after the other are the quotient by 10^n.
+  constexpr void divide_by_ten() {
+    std::uint64_t remainder = 0;
+    for (std::size_t i = count; i-- > 0;) {
+      const std::uint64_t x = remainder << 32 | limb[i];
+      limb[i] = static_cast<std::uint32_t>(x / 10);
+      remainder = x % 10;
+    }
+    while (count > 1 && limb[count - 1] == 0) --count;
+  }
+  constexpr int top_bit() const {
+    return static_cast<int>(32 * count) - 1 - std::countl_zero(limb[count - 1]);
+  }
+  // The 64 bits from the top one down, cut.
+  constexpr std::uint64_t top_64() const {
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 64; ++i) {
+      const int at = top_bit() - i;
+      const std::uint64_t bit =
+          at < 0 ? 0 : limb[static_cast<std::size_t>(at / 32)] >> (at % 32) & 1;
+      bits = bits << 1 | bit;
+    }
+    return bits;
+  }
+};
+
+constexpr std::array<PowerOfTen64, power_count> make_power_table() {
+  std::array<PowerOfTen64, power_count> table{};
+  constexpr std::size_t zero = -fast_power_lowest;
+  Limbs x;
+  x.limb[0] = 1;
+  for (std::size_t q = 0; zero + q < power_count; ++q, x.multiply_by_ten()) {
+    table[zero + q] = {x.top_64(), x.top_bit()};
+  }
+  constexpr int scale = 640;  // 2^640 / 10^64 still has over 64 bits
+  Limbs y;
+  y.count = scale / 32 + 1;
+  y.limb[scale / 32] = 1;
+  for (std::size_t q = 1; q <= zero; ++q) {
+    y.divide_by_ten();
+    table[zero - q] = {y.top_64(), y.top_bit() - scale};
+  }
+  return table;
+}
+
+constexpr std::array<PowerOfTen64, power_count> power_table = make_power_table();
+
+// --- The product --------------------------------------------------------------------------
+
+struct Product {
+  std::uint64_t high, low;
+};
+
+Product multiply(std::uint64_t a, std::uint64_t b) {
+#if defined(__SIZEOF_INT128__)
+  const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+  return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
+#else
+  // Without a 128-bit type: four 32-bit products, their middle sum carried.
+  const std::uint64_t a_low = a & 0xFFFFFFFF, a_high = a >> 32;
+  const std::uint64_t b_low = b & 0xFFFFFFFF, b_high = b >> 32;
+  const std::uint64_t low = a_low * b_low;
+  const std::uint64_t cross = (low >> 32) + (a_high * b_low & 0xFFFFFFFF) + a_low * b_high;
+  return {a_high * b_high + (a_high * b_low >> 32) + (cross >> 32), cross << 32 | (low & 0xFFFFFFFF)};
+#endif
+}
+
+// --- Reading the digits ---------------------------------------------------------------------
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Eight characters as a little-endian word, the first one lowest.
+std::uint64_t eight_characters(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
+}
+
+// The top bit of each byte that is not '0' to '9': below '0' the subtraction borrows, above
+// '9' the addition reaches 0x80, and from 0xB0 on the subtraction leaves it set. A carry or
+// borrow runs only up from a byte that is no digit, so the lowest byte marked is exact.
+std::uint64_t non_digit_bytes(std::uint64_t word) {
+  return ((word + 0x4646464646464646) | (word - 0x3030303030303030)) & 0x8080808080808080;
+}
+
+// The number eight digit characters spell, the first the highest: pairs, then fours, then
+// all eight, each step joining neighbours as high × 10^k + low. Bytes of zero count as 0.
+std::uint32_t eight_digit_value(std::uint64_t word) {
+  word = (word & 0x0F0F0F0F0F0F0F0F) * (10 * 256 + 1) >> 8;
+  word = (word & 0x00FF00FF00FF00FF) * (100 * 65536 + 1) >> 16;
+  return static_cast<std::uint32_t>((word & 0x0000FFFF0000FFFF) *
+                                        (10000 * (std::uint64_t{1} << 32) + 1) >>
+                                    32);
+}
+
+constexpr std::uint64_t powers_below_ten_to_the_8[8] = {1,      10,      100,      1000,
+                                                        10000,  100000,  1000000,  10000000};
+
+// Adds the digits from `p` on to `value` (modulo 2^64), eight characters at a time while
+// eight are left; returns where they end.
+[[gnu::always_inline]] inline const char* accumulate_digits(const char* p, const char* end,
+                                                           std::uint64_t& value) {
+  while (end - p >= 8) {
+    const std::uint64_t word = eight_characters(p);
+    const std::uint64_t stops = non_digit_bytes(word);
+    if (stops == 0) {
+      value = value * 100000000 + eight_digit_value(word);
+      p += 8;
+      continue;
+    }
+    // The digits before the first stop, moved to the top of the word: the bytes below
+    // them are zeros.
+    const int count = std::countr_zero(stops) / 8;
+    if (count != 0) {
+      value = value * powers_below_ten_to_the_8[count] + eight_digit_value(word << (64 - 8 * count));
+    }
+    return p + count;
+  }
+  for (; p != end && is_digit(*p); ++p) value = value * 10 + static_cast<std::uint64_t>(*p - '0');
+  return p;
+}
+
+// --- The decision -------------------------------------------------------------------------
+
+// What the fast path reads of a real text that has a mantissa digit.
+struct DecimalReading {
+  bool negative;
+  bool left_over;              // characters after those that fit the form
+  std::uint64_t digits;        // the first significant digits, at most 19; 0 for none
+  std::int64_t scale;          // the value is digits × 10^scale, the later digits aside
+  std::int64_t lowest_decade;  // 10^lowest_decade <= |value| < 10^(lowest_decade + 1)
+};
+
+// The estimate S × 2^(b − 63), S in [2^63, 2^64), is at most the value and errs by less
+// than 2^-59 of it: 10^-18 for the digits past the 19th, 2^-63 each for the cut table
+// entry and the cut product. The full path's double errs by less than 2^-52 of the value.
+// Both together stay below 2^12.2 units of S; within `margin` of a point where the
+// outcome changes, the fast path gives up.
+constexpr std::uint64_t margin = std::uint64_t{1} << 16;
+constexpr std::uint64_t top_bit = std::uint64_t{1} << 63;
+constexpr std::uint64_t all_ones = ~std::uint64_t{0};
+
+struct Estimate {
+  std::uint64_t s;
+  std::int64_t b;  // the value lies in [2^b, 2^(b + 1)), give or take the margin
+};
+
+Estimate estimate(std::uint64_t digits, std::int64_t scale) {
+  const int zeros = std::countl_zero(digits);
+  const PowerOfTen64 power = power_table[static_cast<std::size_t>(scale - fast_power_lowest)];
+  const Product p = multiply(digits << zeros, power.significand);
+  // The product lies in [2^126, 2^128).
+  if ((p.high & top_bit) != 0) return {p.high, std::int64_t{power.exponent} + 64 - zeros};
+  return {p.high << 1 | p.low >> 63, std::int64_t{power.exponent} + 63 - zeros};
+}
+
+// Whether `cut` lies within the margin of `point`.
+bool near(std::uint64_t cut, std::uint64_t point) { return cut - (point - margin) < 2 * margin; }
+
+constexpr FastResult decided(RealResult result) { return {result, FastPath::decided}; }
+constexpr FastResult rejected(int error) { return decided({0.0f, error}); }
+constexpr FastResult undecided{{0.0f, 0}, FastPath::undecided};
+
+FastResult signed_single(std::uint32_t magnitude, bool negative) {
+  return decided({std::bit_cast<float>(magnitude | (negative ? 0x80000000u : 0u)), 0});
+}
+
+// A value from 10^-46 to 2^127 as the single nearest to it, rounded as the double-precision
+// rounding's ties to even would.
+[[gnu::always_inline]] inline FastResult nearest_single(const Estimate& e, bool negative) {
+  const std::int64_t biased = e.b + 127;
+  if (biased >= 1) {
+    // 24 bits are kept; the cut ones tell the way.
+    const std::uint64_t cut = e.s & ((std::uint64_t{1} << 40) - 1);
+    if (near(cut, std::uint64_t{1} << 39)) return undecided;
+    const auto kept = static_cast<std::uint32_t>(e.s >> 40);
+    // A carry out of the significand steps into the next binade, as it should.
+    return signed_single((static_cast<std::uint32_t>(biased) << 23 | (kept & 0x7FFFFF)) +
+                             (cut > std::uint64_t{1} << 39 ? 1 : 0),
+                         negative);
+  }
+  // A subnormal single keeps fewer bits: its unit is 2^-149.
+  const std::int64_t shift = 41 - biased;
+  if (shift > 64) {
+    // Below 2^-150, the halfway point between zero and the smallest subnormal.
+    if (shift == 65 && e.s > all_ones - margin) return undecided;
+    return signed_single(0, negative);
+  }
+  const std::uint64_t cut = shift == 64 ? e.s : e.s & ((std::uint64_t{1} << shift) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  if (near(cut, half)) return undecided;
+  const std::uint32_t kept = shift == 64 ? 0 : static_cast<std::uint32_t>(e.s >> shift);
+  return signed_single(kept + (cut > half ? 1 : 0), negative);
+}
+
+// The outcomes in the full path's order: an overflow of double precision, then characters
+// left over, then the single-precision range.
+FastResult convert(const DecimalReading& reading) {
+  const std::int64_t decade = reading.lowest_decade;
+  if (reading.digits != 0 && decade >= -46 && decade <= 38 && !reading.left_over) {
+    const Estimate e = estimate(reading.digits, reading.scale);
+    if (e.b < 127) return nearest_single(e, reading.negative);
+    // L lies 2^11 units of S above the largest single, 0xFFFFFF × 2^104.
+    constexpr std::uint64_t largest_single = std::uint64_t{0xFFFFFF} << 40;
+    if (e.b == 127 && near(e.s, largest_single)) return undecided;
+    if (e.b == 127 && e.s < largest_single) return nearest_single(e, reading.negative);
+    return rejected(error_number::real_math_overflow);
+  }
+  // Below 10^-46 every value is a zero single; from 10^309 on it overflows double
+  // precision; from 10^39 to 10^308 it lies between L and the largest double.
+  const int beyond_range =
+      reading.left_over ? error_number::invalid_real : error_number::real_math_overflow;
+  if (reading.digits == 0 || decade + 1 <= -46) {
+    if (reading.left_over) return rejected(error_number::invalid_real);
+    return signed_single(0, reading.negative);
+  }
+  if (decade >= 309) return rejected(error_number::real_indefinite);
+  if (decade != 308) return rejected(beyond_range);
+  const Estimate e = estimate(reading.digits, reading.scale);
+  // 2^1024 is where double precision overflows.
+  if ((e.b == 1023 && e.s > all_ones - margin) || (e.b == 1024 && e.s < top_bit + margin)) {
+    return undecided;
+  }
+  return rejected(e.b >= 1024 ? error_number::real_indefinite : beyond_range);
+}
+
+// The same steps as RealSummary::add on a text that fits the form to its end; nothing for
+// any other text.
+std::optional<DecimalReading> read_plain(std::string_view text) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const auto digit_at = [&end](const char* at) { return at != end && is_digit(*at); };
+  const auto sign_at = [&end](const char* at) { return at != end && (*at == '+' || *at == '-'); };
+
+  DecimalReading reading{};
+  if (sign_at(p)) reading.negative = *p++ == '-';
+  // Zeros before the first significant digit count only as mantissa digits; after the
+  // point they lower the magnitude by one place each.
+  const char* const integer = p;
+  while (p != end && *p == '0') ++p;
+  const char* const integer_significant = p;
+  std::uint64_t digits = 0;
+  p = accumulate_digits(p, end, digits);
+  const std::int64_t integer_digits = p - integer_significant;
+  std::int64_t places = integer_digits;
+  std::int64_t mantissa_digits = p - integer;
+  const char* fraction_significant = p;
+  std::int64_t fraction_digits = 0;
+  if (p != end && *p == '.') {
+    const char* const fraction = ++p;
+    if (integer_digits == 0) {
+      while (p != end && *p == '0') ++p;
+      places = fraction - p;
+    }
+    fraction_significant = p;
+    p = accumulate_digits(p, end, digits);
+    fraction_digits = p - fraction_significant;
+    mantissa_digits += p - fraction;
+  }
+  if (mantissa_digits == 0) return std::nullopt;
+
+  std::int64_t power = 0;
+  if (p != end && (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd' || sign_at(p))) {
+    if (!sign_at(p)) ++p;
+    const bool negative = sign_at(p) && *p == '-';
+    if (sign_at(p)) ++p;
+    if (!digit_at(p)) return std::nullopt;
+    // The exponent stops growing where the summary's does.
+    const std::int64_t stop = 5201 + mantissa_digits;
+    for (; digit_at(p); ++p) power = std::min(power * 10 + (*p - '0'), stop);
+    if (negative) power = -power;
+  }
+  if (p != end) return std::nullopt;
+
+  // Past 19 significant digits the sum above has wrapped: the first 19 again.
+  std::int64_t kept = integer_digits + fraction_digits;
+  if (kept > 19) {
+    kept = 19;
+    digits = 0;
+    const std::int64_t from_integer = std::min<std::int64_t>(integer_digits, 19);
+    accumulate_digits(integer_significant, integer_significant + from_integer, digits);
+    accumulate_digits(fraction_significant, fraction_significant + (19 - from_integer), digits);
+  }
+  reading.digits = digits;
+  reading.scale = places + power - kept;
+  reading.lowest_decade = places + power - 1;
+  return reading;
+}
+
+}  // namespace
+
+PowerOfTen64 power_of_ten_64(int q) {
+  return power_table[static_cast<std::size_t>(q - fast_power_lowest)];
+}
+
+FastResult convert_real_fast(std::string_view text) {
+  const std::optional<DecimalReading> reading = read_plain(text);
+  if (!reading) return {{0.0f, 0}, FastPath::not_plain};
+  return convert(*reading);
+}
+
+FastResult convert_real_fast(const RealSummary& real) {
+  const std::string_view first = real.significant_digits().substr(0, 19);
+  std::uint64_t digits = 0;
+  for (const char c : first) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+  const auto kept = static_cast<std::int64_t>(first.size());
+  return convert({real.negative(), real.left_over(), digits, real.places() + real.power() - kept,
+                  real.places() + real.power() - 1});
+}
+
+// The conversion: the fast path first, the full path where it cannot decide.
+
+RealResult convert_real(const RealSummary& real) {
+  if (!real.has_mantissa()) return {0.0f, error_number::invalid_real};
+  const FastResult fast = convert_real_fast(real);
+  return fast.path == FastPath::decided ? fast.result : convert_real_through_extended(real);
+}
+
+RealResult convert_real(std::string_view text) {
+  const FastResult fast = convert_real_fast(text);
+  if (fast.path == FastPath::decided) return fast.result;
+  RealSummary real;
+  for (const char c : text) real.add(c);
+  return fast.path == FastPath::undecided ? convert_real_through_extended(real)
+                                          : convert_real(real);
+}
+
+}  // namespace coulomb
