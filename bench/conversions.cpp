@@ -215,6 +215,17 @@ void convert_int_bench(benchmark::State& state, const Texts& texts) {
   count_items(state, texts);
 }
 
+void from_chars_int_bench(benchmark::State& state, const Texts& texts) {
+  for (auto _ : state) {
+    for (const std::string& text : texts) {
+      std::int32_t value = 0;
+      benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
+      benchmark::DoNotOptimize(value);
+    }
+  }
+  count_items(state, texts);
+}
+
 void strtol_bench(benchmark::State& state, const Texts& texts) {
   for (auto _ : state) {
     for (const std::string& text : texts) {
@@ -280,7 +291,8 @@ std::vector<Comparison> register_benchmarks() {
   static const Texts integers = integer_texts();
   add("BM_convert_int", convert_int_bench, integers);
   add("BM_strtol", strtol_bench, integers);
-  comparisons.push_back({"BM_convert_int", {"BM_strtol"}});
+  add("BM_from_chars_int", from_chars_int_bench, integers);
+  comparisons.push_back({"BM_convert_int", {"BM_strtol", "BM_from_chars_int"}});
 
   static const Values random = random_values(), results = result_values();
   using ValueSet = std::pair<const char*, const Values*>;

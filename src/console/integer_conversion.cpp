@@ -1,5 +1,6 @@
 #include "console/integer_conversion.hpp"
 
+#include "console/digit_words.hpp"
 #include "errors/error_numbers.hpp"
 
 namespace coulomb {
@@ -99,7 +100,38 @@ IntegerResult convert_integer(const IntegerSummary& summary) {
   return {static_cast<std::int32_t>(bits), 0};
 }
 
+namespace {
+
+// A sign and 1 to 10 decimal digits, the text's whole, in the signed range: the common
+// text, read directly; false for any other.
+bool read_plain_integer(std::string_view text, std::int32_t& result) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  if (p != end && (negative || *p == '+')) ++p;
+  if (end - p < 1 || end - p > 10) return false;
+  std::uint64_t value = 0;
+  if (end - p >= 8) {
+    const std::uint64_t word = eight_characters(p);
+    if (non_digit_bytes(word) != 0) return false;
+    value = eight_digit_value(word);
+    p += 8;
+  }
+  for (; p != end; ++p) {
+    if (*p < '0' || *p > '9') return false;
+    value = value * 10 + static_cast<unsigned>(*p - '0');
+  }
+  if (value > signed_max) return false;
+  const auto magnitude = static_cast<std::int32_t>(value);
+  result = negative ? -magnitude : magnitude;
+  return true;
+}
+
+}  // namespace
+
 IntegerResult convert_integer(std::string_view text) {
+  std::int32_t value;
+  if (read_plain_integer(text, value)) return {value, 0};
   IntegerSummary summary;
   for (const char c : text) summary.add(c);
   return convert_integer(summary);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 
+#include "console/digit_words.hpp"
 #include "errors/error_numbers.hpp"
 
 namespace coulomb {
@@ -103,34 +104,6 @@ Product multiply(std::uint64_t a, std::uint64_t b) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// Eight characters as a little-endian word, the first one lowest.
-std::uint64_t eight_characters(const char* at) {
-  std::uint64_t word;
-  std::memcpy(&word, at, sizeof word);
-  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-  return word;
-}
-
-// The top bit of each byte that is not '0' to '9': below '0' the subtraction borrows, above
-// '9' the addition reaches 0x80, and from 0xB0 on the subtraction leaves it set. A carry or
-// borrow runs only up from a byte that is no digit, so the lowest byte marked is exact.
-std::uint64_t non_digit_bytes(std::uint64_t word) {
-  return ((word + 0x4646464646464646) | (word - 0x3030303030303030)) & 0x8080808080808080;
-}
-
-// The number eight digit characters spell, the first the highest: pairs, then fours, then
-// all eight, each step joining neighbours as high × 10^k + low. Bytes of zero count as 0.
-std::uint32_t eight_digit_value(std::uint64_t word) {
-  word = (word & 0x0F0F0F0F0F0F0F0F) * (10 * 256 + 1) >> 8;
-  word = (word & 0x00FF00FF00FF00FF) * (100 * 65536 + 1) >> 16;
-  return static_cast<std::uint32_t>((word & 0x0000FFFF0000FFFF) *
-                                        (10000 * (std::uint64_t{1} << 32) + 1) >>
-                                    32);
-}
-
-constexpr std::uint64_t powers_below_ten_to_the_8[8] = {1,      10,      100,      1000,
-                                                        10000,  100000,  1000000,  10000000};
-
 // Adds the digits from `p` on to `value` (modulo 2^64), eight characters at a time while
 // eight are left; returns where they end.
 [[gnu::always_inline]] inline const char* accumulate_digits(const char* p, const char* end,
@@ -192,17 +165,34 @@ Estimate estimate(std::uint64_t digits, std::int64_t scale) {
 // Whether `cut` lies within the margin of `point`.
 bool near(std::uint64_t cut, std::uint64_t point) { return cut - (point - margin) < 2 * margin; }
 
-constexpr FastResult decided(RealResult result) { return {result, FastPath::decided}; }
-constexpr FastResult rejected(int error) { return decided({0.0f, error}); }
-constexpr FastResult undecided{{0.0f, 0}, FastPath::undecided};
+// An outcome as integers until it leaves the conversion: see `packed`.
+struct Outcome {
+  std::uint32_t bits;  // of the single, when decided
+  int error;
+  FastPath path;
+};
 
-FastResult signed_single(std::uint32_t magnitude, bool negative) {
-  return decided({std::bit_cast<float>(magnitude | (negative ? 0x80000000u : 0u)), 0});
+constexpr Outcome rejected(int error) { return {0, error, FastPath::decided}; }
+constexpr Outcome undecided{0, 0, FastPath::undecided};
+
+constexpr Outcome signed_single(std::uint32_t magnitude, bool negative) {
+  return {magnitude | (negative ? 0x80000000u : 0u), 0, FastPath::decided};
+}
+
+// The result as the one 64-bit word it is returned in, made from its halves with integer
+// operations: stored as a float and an int and read back as one word at once, it would
+// wait for both stores to finish, a delay as long as the whole reading of a short text.
+static_assert(sizeof(RealResult) == 8);
+RealResult packed(std::uint32_t bits, int error) {
+  const std::uint64_t value = bits;
+  const std::uint64_t number = static_cast<std::uint32_t>(error);
+  return std::bit_cast<RealResult>(std::endian::native == std::endian::little ? number << 32 | value
+                                                                              : value << 32 | number);
 }
 
 // A value from 10^-46 to 2^127 as the single nearest to it, rounded as the double-precision
 // rounding's ties to even would.
-[[gnu::always_inline]] inline FastResult nearest_single(const Estimate& e, bool negative) {
+[[gnu::always_inline]] inline Outcome nearest_single(const Estimate& e, bool negative) {
   const std::int64_t biased = e.b + 127;
   if (biased >= 1) {
     // 24 bits are kept; the cut ones tell the way.
@@ -230,7 +220,7 @@ FastResult signed_single(std::uint32_t magnitude, bool negative) {
 
 // The outcomes in the full path's order: an overflow of double precision, then characters
 // left over, then the single-precision range.
-FastResult convert(const DecimalReading& reading) {
+[[gnu::always_inline]] inline Outcome convert(const DecimalReading& reading) {
   const std::int64_t decade = reading.lowest_decade;
   if (reading.digits != 0 && decade >= -46 && decade <= 38 && !reading.left_over) {
     const Estimate e = estimate(reading.digits, reading.scale);
@@ -261,7 +251,7 @@ FastResult convert(const DecimalReading& reading) {
 
 // The same steps as RealSummary::add on a text that fits the form to its end; nothing for
 // any other text.
-std::optional<DecimalReading> read_plain(std::string_view text) {
+[[gnu::always_inline]] inline std::optional<DecimalReading> read_plain(std::string_view text) {
   const char* p = text.data();
   const char* const end = p + text.size();
   const auto digit_at = [&end](const char* at) { return at != end && is_digit(*at); };
@@ -322,19 +312,17 @@ std::optional<DecimalReading> read_plain(std::string_view text) {
   return reading;
 }
 
-}  // namespace
-
-PowerOfTen64 power_of_ten_64(int q) {
-  return power_table[static_cast<std::size_t>(q - fast_power_lowest)];
-}
-
-FastResult convert_real_fast(std::string_view text) {
+[[gnu::always_inline]] inline Outcome convert_plain(std::string_view text) {
   const std::optional<DecimalReading> reading = read_plain(text);
-  if (!reading) return {{0.0f, 0}, FastPath::not_plain};
+  if (!reading) return {0, 0, FastPath::not_plain};
   return convert(*reading);
 }
 
-FastResult convert_real_fast(const RealSummary& real) {
+FastResult public_result(const Outcome& outcome) {
+  return {packed(outcome.bits, outcome.error), outcome.path};
+}
+
+Outcome convert_summary(const RealSummary& real) {
   const std::string_view first = real.significant_digits().substr(0, 19);
   std::uint64_t digits = 0;
   for (const char c : first) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
@@ -343,17 +331,30 @@ FastResult convert_real_fast(const RealSummary& real) {
                   real.places() + real.power() - 1});
 }
 
+}  // namespace
+
+PowerOfTen64 power_of_ten_64(int q) {
+  return power_table[static_cast<std::size_t>(q - fast_power_lowest)];
+}
+
+FastResult convert_real_fast(std::string_view text) { return public_result(convert_plain(text)); }
+
+FastResult convert_real_fast(const RealSummary& real) {
+  return public_result(convert_summary(real));
+}
+
 // The conversion: the fast path first, the full path where it cannot decide.
 
 RealResult convert_real(const RealSummary& real) {
   if (!real.has_mantissa()) return {0.0f, error_number::invalid_real};
-  const FastResult fast = convert_real_fast(real);
-  return fast.path == FastPath::decided ? fast.result : convert_real_through_extended(real);
+  const Outcome fast = convert_summary(real);
+  if (fast.path == FastPath::decided) return packed(fast.bits, fast.error);
+  return convert_real_through_extended(real);
 }
 
 RealResult convert_real(std::string_view text) {
-  const FastResult fast = convert_real_fast(text);
-  if (fast.path == FastPath::decided) return fast.result;
+  const Outcome fast = convert_plain(text);
+  if (fast.path == FastPath::decided) return packed(fast.bits, fast.error);
   RealSummary real;
   for (const char c : text) real.add(c);
   return fast.path == FastPath::undecided ? convert_real_through_extended(real)
