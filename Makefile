@@ -7,7 +7,7 @@ WINDOWS_PRESETS := mingw-i686 mingw-x86_64
 # x86-64 built with clang++.
 MACHINE_PRESETS := linux-i686 linux-aarch64 linux-s390x clang
 
-.PHONY: help run test deps windows machines sanitize bench fuzz check-exhaustive package clean
+.PHONY: help run test deps windows machines sanitize bench fuzz check-exhaustive check-differential package clean
 FUZZ_SECONDS ?= 60
 .DEFAULT_GOAL := run
 
@@ -28,6 +28,8 @@ deps: ## install the tools the tests need (as root on Debian), else name them
 test: deps ## install what is missing, build every target, run every test
 	$(MAKE) windows machines sanitize
 	FUZZ_SECONDS=5 bash fuzz/run.sh
+	$(MAKE) check-differential DIFFERENTIAL_TEXTS=20000000
+	$(MAKE) check-differential DIFFERENTIAL_TEXTS=20000000 EXHAUSTIVE_ON=linux-i686
 	cmake --preset release
 	bash tools/check-static.sh build/release
 	cmake --build --preset release
@@ -77,6 +79,12 @@ check-exhaustive: ## the printer against its reference over every finite single 
 	cmake -S tests/exhaustive -B $(EXHAUSTIVE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(EXHAUSTIVE_FLAGS_$(EXHAUSTIVE_ON))
 	cmake --build $(EXHAUSTIVE_DIR)
 	./$(EXHAUSTIVE_DIR)/printer_exhaustive
+
+DIFFERENTIAL_TEXTS ?= 1000000000
+check-differential: ## the real conversion against its full path on generated texts (10^9: minutes)
+	cmake -S tests/exhaustive -B $(EXHAUSTIVE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(EXHAUSTIVE_FLAGS_$(EXHAUSTIVE_ON))
+	cmake --build $(EXHAUSTIVE_DIR) --target real_paths_differential
+	./$(EXHAUSTIVE_DIR)/real_paths_differential $(DIFFERENTIAL_TEXTS)
 
 package: ## the .deb and the Windows .zips, into build/PRESET/packages/
 	@bash tools/make-packages.sh

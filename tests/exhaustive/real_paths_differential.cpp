@@ -64,7 +64,7 @@ void check(std::string_view text, std::uint64_t& left_to_full_path) {
   }
 }
 
-std::uint64_t below(Random& random, std::uint64_t n) { return random() % n; }
+std::size_t below(Random& random, std::size_t n) { return static_cast<std::size_t>(random() % n); }
 
 // A double's exact decimal digits "d.ddd…" to 60 places and its power of ten.
 struct Decimal {
@@ -92,7 +92,7 @@ std::string spelled(Random& random, bool negative, std::string digits, int expon
   }
   // The point after `point` of the digits, padded with zeros where it falls outside them.
   const int size = int(digits.size());
-  int point = int(below(random, std::uint64_t(size) + 3)) - 1;
+  int point = int(below(random, std::size_t(size) + 3)) - 1;
   if (below(random, 8) == 0) point = exponent;  // no exponent needed when in reach
   const int zeros = int(below(random, 3));
   text.append(std::size_t(zeros), '0');
@@ -174,7 +174,7 @@ std::string random_digits(Random& random, std::size_t count) {
 // One text from one of the families.
 void next_texts(Random& random, std::vector<std::string>& texts) {
   texts.clear();
-  const std::uint64_t family = below(random, 16);
+  const std::size_t family = below(random, 16);
   if (family < 10) {
     // Near a boundary: each value gives several texts, so one printing serves them all.
     double value = boundary_value(random);
