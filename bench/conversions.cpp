@@ -91,7 +91,8 @@ Texts scaled_texts(std::uint32_t set_seed, int digits, int lowest, int highest) 
   for (int i = 0; i < set_size; ++i) {
     std::string text = random_digits(generator, 1 + int(generator() % unsigned(digits)));
     if (text.size() > 1) text = with_point(text, 1);
-    texts.push_back(text + printed("e%+d", lowest + int(generator() % unsigned(highest - lowest + 1))));
+    texts.push_back(text +
+                    printed("e%+d", lowest + int(generator() % unsigned(highest - lowest + 1))));
   }
   return texts;
 }

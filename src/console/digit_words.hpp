@@ -29,12 +29,11 @@ inline std::uint64_t non_digit_bytes(std::uint64_t word) {
 inline std::uint32_t eight_digit_value(std::uint64_t word) {
   word = (word & 0x0F0F0F0F0F0F0F0F) * (10 * 256 + 1) >> 8;
   word = (word & 0x00FF00FF00FF00FF) * (100 * 65536 + 1) >> 16;
-  return static_cast<std::uint32_t>((word & 0x0000FFFF0000FFFF) *
-                                        (10000 * (std::uint64_t{1} << 32) + 1) >>
-                                    32);
+  return static_cast<std::uint32_t>(
+      (word & 0x0000FFFF0000FFFF) * (10000 * (std::uint64_t{1} << 32) + 1) >> 32);
 }
 
-inline constexpr std::uint64_t powers_below_ten_to_the_8[8] = {1,      10,      100,      1000,
-                                                        10000,  100000,  1000000,  10000000};
+inline constexpr std::uint64_t powers_below_ten_to_the_8[8] = {1,     10,     100,     1000,
+                                                               10000, 100000, 1000000, 10000000};
 
 }  // namespace coulomb

@@ -96,7 +96,8 @@ Product multiply(std::uint64_t a, std::uint64_t b) {
   const std::uint64_t b_low = b & 0xFFFFFFFF, b_high = b >> 32;
   const std::uint64_t low = a_low * b_low;
   const std::uint64_t cross = (low >> 32) + (a_high * b_low & 0xFFFFFFFF) + a_low * b_high;
-  return {a_high * b_high + (a_high * b_low >> 32) + (cross >> 32), cross << 32 | (low & 0xFFFFFFFF)};
+  return {a_high * b_high + (a_high * b_low >> 32) + (cross >> 32),
+          cross << 32 | (low & 0xFFFFFFFF)};
 #endif
 }
 
@@ -107,7 +108,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // Adds the digits from `p` on to `value` (modulo 2^64), eight characters at a time while
 // eight are left; returns where they end.
 [[gnu::always_inline]] inline const char* accumulate_digits(const char* p, const char* end,
-                                                           std::uint64_t& value) {
+                                                            std::uint64_t& value) {
   while (end - p >= 8) {
     const std::uint64_t word = eight_characters(p);
     const std::uint64_t stops = non_digit_bytes(word);
@@ -120,7 +121,8 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
     // them are zeros.
     const int count = std::countr_zero(stops) / 8;
     if (count != 0) {
-      value = value * powers_below_ten_to_the_8[count] + eight_digit_value(word << (64 - 8 * count));
+      value =
+          value * powers_below_ten_to_the_8[count] + eight_digit_value(word << (64 - 8 * count));
     }
     return p + count;
   }
@@ -153,10 +155,11 @@ struct Estimate {
   std::int64_t b;  // the value lies in [2^b, 2^(b + 1)), give or take the margin
 };
 
-Estimate estimate(std::uint64_t digits, std::int64_t scale) {
-  const int zeros = std::countl_zero(digits);
-  const PowerOfTen64 power = power_table[static_cast<std::size_t>(scale - fast_power_lowest)];
-  const Product p = multiply(digits << zeros, power.significand);
+Estimate estimate(const DecimalReading& reading) {
+  const int zeros = std::countl_zero(reading.digits);
+  const PowerOfTen64 power =
+      power_table[static_cast<std::size_t>(reading.scale - fast_power_lowest)];
+  const Product p = multiply(reading.digits << zeros, power.significand);
   // The product lies in [2^126, 2^128).
   if ((p.high & top_bit) != 0) return {p.high, std::int64_t{power.exponent} + 64 - zeros};
   return {p.high << 1 | p.low >> 63, std::int64_t{power.exponent} + 63 - zeros};
@@ -183,11 +186,11 @@ constexpr Outcome signed_single(std::uint32_t magnitude, bool negative) {
 // operations: stored as a float and an int and read back as one word at once, it would
 // wait for both stores to finish, a delay as long as the whole reading of a short text.
 static_assert(sizeof(RealResult) == 8);
-RealResult packed(std::uint32_t bits, int error) {
-  const std::uint64_t value = bits;
-  const std::uint64_t number = static_cast<std::uint32_t>(error);
-  return std::bit_cast<RealResult>(std::endian::native == std::endian::little ? number << 32 | value
-                                                                              : value << 32 | number);
+RealResult packed(const Outcome& outcome) {
+  const std::uint64_t value = outcome.bits;
+  const std::uint64_t number = static_cast<std::uint32_t>(outcome.error);
+  return std::bit_cast<RealResult>(
+      std::endian::native == std::endian::little ? number << 32 | value : value << 32 | number);
 }
 
 // A value from 10^-46 to 2^127 as the single nearest to it, rounded as the double-precision
@@ -223,7 +226,7 @@ RealResult packed(std::uint32_t bits, int error) {
 [[gnu::always_inline]] inline Outcome convert(const DecimalReading& reading) {
   const std::int64_t decade = reading.lowest_decade;
   if (reading.digits != 0 && decade >= -46 && decade <= 38 && !reading.left_over) {
-    const Estimate e = estimate(reading.digits, reading.scale);
+    const Estimate e = estimate(reading);
     if (e.b < 127) return nearest_single(e, reading.negative);
     // L lies 2^11 units of S above the largest single, 0xFFFFFF × 2^104.
     constexpr std::uint64_t largest_single = std::uint64_t{0xFFFFFF} << 40;
@@ -241,7 +244,7 @@ RealResult packed(std::uint32_t bits, int error) {
   }
   if (decade >= 309) return rejected(error_number::real_indefinite);
   if (decade != 308) return rejected(beyond_range);
-  const Estimate e = estimate(reading.digits, reading.scale);
+  const Estimate e = estimate(reading);
   // 2^1024 is where double precision overflows.
   if ((e.b == 1023 && e.s > all_ones - margin) || (e.b == 1024 && e.s < top_bit + margin)) {
     return undecided;
@@ -251,14 +254,31 @@ RealResult packed(std::uint32_t bits, int error) {
 
 // The same steps as RealSummary::add on a text that fits the form to its end; nothing for
 // any other text.
+bool is_sign(char c) { return c == '+' || c == '-'; }
+
+// An exponent from `p` on: a letter and a sign, or either, then digits. It stops growing
+// where the summary's does, at 5201 plus the mantissa's digits. Returns where it ends, or
+// nothing when no digit follows.
+[[gnu::always_inline]] inline const char* read_exponent(const char* p, const char* end,
+                                                        std::int64_t mantissa_digits,
+                                                        std::int64_t& power) {
+  if (!is_sign(*p)) ++p;
+  const bool negative = p != end && *p == '-';
+  if (p != end && is_sign(*p)) ++p;
+  if (p == end || !is_digit(*p)) return nullptr;
+  const std::int64_t stop = 5201 + mantissa_digits;
+  for (; p != end && is_digit(*p); ++p) power = std::min(power * 10 + (*p - '0'), stop);
+  if (negative) power = -power;
+  return p;
+}
+
+// The same steps as RealSummary::add on a text that fits the form to its end; nothing for
+// any other text.
 [[gnu::always_inline]] inline std::optional<DecimalReading> read_plain(std::string_view text) {
   const char* p = text.data();
   const char* const end = p + text.size();
-  const auto digit_at = [&end](const char* at) { return at != end && is_digit(*at); };
-  const auto sign_at = [&end](const char* at) { return at != end && (*at == '+' || *at == '-'); };
-
   DecimalReading reading{};
-  if (sign_at(p)) reading.negative = *p++ == '-';
+  if (p != end && is_sign(*p)) reading.negative = *p++ == '-';
   // Zeros before the first significant digit count only as mantissa digits; after the
   // point they lower the magnitude by one place each.
   const char* const integer = p;
@@ -270,7 +290,6 @@ RealResult packed(std::uint32_t bits, int error) {
   std::int64_t places = integer_digits;
   std::int64_t mantissa_digits = p - integer;
   const char* fraction_significant = p;
-  std::int64_t fraction_digits = 0;
   if (p != end && *p == '.') {
     const char* const fraction = ++p;
     if (integer_digits == 0) {
@@ -279,21 +298,14 @@ RealResult packed(std::uint32_t bits, int error) {
     }
     fraction_significant = p;
     p = accumulate_digits(p, end, digits);
-    fraction_digits = p - fraction_significant;
     mantissa_digits += p - fraction;
   }
+  const std::int64_t fraction_digits = p - fraction_significant;
   if (mantissa_digits == 0) return std::nullopt;
 
   std::int64_t power = 0;
-  if (p != end && (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd' || sign_at(p))) {
-    if (!sign_at(p)) ++p;
-    const bool negative = sign_at(p) && *p == '-';
-    if (sign_at(p)) ++p;
-    if (!digit_at(p)) return std::nullopt;
-    // The exponent stops growing where the summary's does.
-    const std::int64_t stop = 5201 + mantissa_digits;
-    for (; digit_at(p); ++p) power = std::min(power * 10 + (*p - '0'), stop);
-    if (negative) power = -power;
+  if (p != end && (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd' || is_sign(*p))) {
+    p = read_exponent(p, end, mantissa_digits, power);
   }
   if (p != end) return std::nullopt;
 
@@ -318,9 +330,7 @@ RealResult packed(std::uint32_t bits, int error) {
   return convert(*reading);
 }
 
-FastResult public_result(const Outcome& outcome) {
-  return {packed(outcome.bits, outcome.error), outcome.path};
-}
+FastResult public_result(const Outcome& outcome) { return {packed(outcome), outcome.path}; }
 
 Outcome convert_summary(const RealSummary& real) {
   const std::string_view first = real.significant_digits().substr(0, 19);
@@ -348,13 +358,13 @@ FastResult convert_real_fast(const RealSummary& real) {
 RealResult convert_real(const RealSummary& real) {
   if (!real.has_mantissa()) return {0.0f, error_number::invalid_real};
   const Outcome fast = convert_summary(real);
-  if (fast.path == FastPath::decided) return packed(fast.bits, fast.error);
+  if (fast.path == FastPath::decided) return packed(fast);
   return convert_real_through_extended(real);
 }
 
 RealResult convert_real(std::string_view text) {
   const Outcome fast = convert_plain(text);
-  if (fast.path == FastPath::decided) return packed(fast.bits, fast.error);
+  if (fast.path == FastPath::decided) return packed(fast);
   RealSummary real;
   for (const char c : text) real.add(c);
   return fast.path == FastPath::undecided ? convert_real_through_extended(real)

@@ -56,11 +56,12 @@ void check(std::string_view text, std::uint64_t& left_to_full_path) {
   if (same(from_text, full) && same(from_summary, full)) return;
   if (differences.fetch_add(1) < 20) {
     const std::lock_guard<std::mutex> lock(report_lock);
-    std::printf("difference for \"%.*s\": full path %08X error %d, text %08X error %d, summary "
-                "%08X error %d\n",
-                int(text.size()), text.data(), std::bit_cast<std::uint32_t>(full.value),
-                full.error, std::bit_cast<std::uint32_t>(from_text.value), from_text.error,
-                std::bit_cast<std::uint32_t>(from_summary.value), from_summary.error);
+    std::printf(
+        "difference for \"%.*s\": full path %08X error %d, text %08X error %d, summary "
+        "%08X error %d\n",
+        int(text.size()), text.data(), std::bit_cast<std::uint32_t>(full.value), full.error,
+        std::bit_cast<std::uint32_t>(from_text.value), from_text.error,
+        std::bit_cast<std::uint32_t>(from_summary.value), from_summary.error);
   }
 }
 
@@ -193,8 +194,7 @@ void next_texts(Random& random, std::vector<std::string>& texts) {
   } else if (family < 15) {
     // Random digits and exponents over every decade the conversion tells apart.
     const std::string digits = random_digits(random, 1 + below(random, 30));
-    texts.push_back(
-        spelled(random, below(random, 2) == 0, digits, int(below(random, 700)) - 350));
+    texts.push_back(spelled(random, below(random, 2) == 0, digits, int(below(random, 700)) - 350));
   } else {
     // Random characters of the form's alphabet: left-overs, zero bytes, bare letters.
     static constexpr char alphabet[] = "0123456789.+-EeDd 0x";
@@ -240,10 +240,11 @@ int main(int argc, char** argv) {
     pool.emplace_back(work, 20261218 + t, share, std::ref(done));
   }
   for (std::thread& thread : pool) thread.join();
-  std::printf("texts checked: %llu, left to the full path by the fast path: %llu, "
-              "differences: %llu\n",
-              static_cast<unsigned long long>(done.load()),
-              static_cast<unsigned long long>(undecided.load()),
-              static_cast<unsigned long long>(differences.load()));
+  std::printf(
+      "texts checked: %llu, left to the full path by the fast path: %llu, "
+      "differences: %llu\n",
+      static_cast<unsigned long long>(done.load()),
+      static_cast<unsigned long long>(undecided.load()),
+      static_cast<unsigned long long>(differences.load()));
   return differences.load() == 0 ? 0 : 1;
 }

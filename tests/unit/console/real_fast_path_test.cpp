@@ -15,24 +15,27 @@ namespace {
 
 using exact::BigInteger;
 
-// 10^q cut to its first 64 bits: the integer part of 10^q × 2^(63 − exponent).
-TEST(RealFastPathTest, EveryPowerIsCutToItsFirst64Bits) {
-  for (int q = fast_power_lowest; q <= fast_power_highest; ++q) {
+// 10^q cut to its first 64 bits, the integer part of 10^q × 2^(63 − exponent), with
+// 2^exponent <= 10^q < 2^(exponent + 1).
+TEST(RealFastPathTest, EveryPositivePowerIsCutToItsFirst64Bits) {
+  for (int q = 0; q <= fast_power_highest; ++q) {
     SCOPED_TRACE(q);
     const PowerOfTen64 power = power_of_ten_64(q);
-    const BigInteger ten = BigInteger::power(10, q < 0 ? -q : q);
-    // 2^exponent <= 10^q < 2^(exponent + 1)
-    if (q >= 0) {
-      EXPECT_EQ(ten.bit_length() - 1, power.exponent);
-      const int shift = 63 - power.exponent;
-      const BigInteger cut = shift >= 0 ? ten << shift : ten >> -shift;
-      EXPECT_EQ(BigInteger(power.significand), cut);
-    } else {
-      const int shift = 63 - power.exponent;  // above 63: 10^q is below 1
-      const auto [cut, remainder] = divide(BigInteger(1) << shift, ten);
-      EXPECT_EQ(BigInteger(power.significand), cut);
-      EXPECT_EQ(cut.bit_length(), 64);
-    }
+    const BigInteger ten = BigInteger::power(10, q);
+    EXPECT_EQ(ten.bit_length() - 1, power.exponent);
+    const int shift = 63 - power.exponent;
+    EXPECT_EQ(BigInteger(power.significand), shift >= 0 ? ten << shift : ten >> -shift);
+  }
+}
+
+TEST(RealFastPathTest, EveryNegativePowerIsCutToItsFirst64Bits) {
+  for (int q = fast_power_lowest; q < 0; ++q) {
+    SCOPED_TRACE(q);
+    const PowerOfTen64 power = power_of_ten_64(q);
+    const auto [cut, remainder] =
+        divide(BigInteger(1) << (63 - power.exponent), BigInteger::power(10, -q));
+    EXPECT_EQ(BigInteger(power.significand), cut);
+    EXPECT_EQ(cut.bit_length(), 64);
   }
 }
 
@@ -52,7 +55,8 @@ const Case cases[] = {
     {"3.4028234E+38", FastPath::decided},
     {"3.4028236E+38", FastPath::decided},
     // 2^-150, halfway between zero and the smallest subnormal, and a tenth either side.
-    {"7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319094181060791015625E-46",
+    {"7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319"
+     "094181060791015625E-46",
      FastPath::undecided},
     {"6.3E-46", FastPath::decided},
     {"7.7E-46", FastPath::decided},
