@@ -59,8 +59,8 @@ sanitize: ## build with ASan and UBSan and run the native tests
 
 # The benchmarks, in a build of their own: conversions and printer against the C library,
 # then the whole program against the least a process must do for the same session.
-bench: ## the benchmarks (installs Google Benchmark and strace)
-	@bash tools/install-deps.sh libbenchmark-dev strace
+bench: ## the benchmarks (installs Google Benchmark, strace and valgrind)
+	@bash tools/install-deps.sh libbenchmark-dev strace valgrind
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCOULOMB_BENCH=ON -DCOULOMB_TESTS=OFF
 	cmake --build build/bench --target bench
 

@@ -1,0 +1,84 @@
+// One benchmark's work, run for callgrind: the conversion or the printer, ours or the
+// standard library's, over one set, a fixed number of rounds. instruction-counts.sh counts
+// the instructions spent inside `measured` and divides them by the items converted.
+//
+//   instruction_counts FUNCTION SET ROUNDS
+//
+// FUNCTION: convert_real, from_chars, convert_int, from_chars_int, format_real, to_chars.
+// SET: a real set (typed, digits9, long, tiny, huge, e300) for the real conversions, "int"
+// for the integer ones, random or results for the printers.
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "console/integer_conversion.hpp"
+#include "console/real_conversion.hpp"
+#include "console/real_format.hpp"
+#include "sets.hpp"
+
+namespace coulomb::bench {
+namespace {
+
+// Each item's result is folded into one word, so that nothing is left out.
+[[gnu::noinline]] std::uint64_t measured(const std::string& function, const Texts& texts,
+                                         const Values& values, int rounds) {
+  std::uint64_t sum = 0;
+  for (int round = 0; round < rounds; ++round) {
+    if (function == "convert_real") {
+      for (const std::string& text : texts) sum += std::uint32_t(convert_real(text).error);
+    } else if (function == "from_chars") {
+      for (const std::string& text : texts) {
+        float value = 0;
+        sum += std::from_chars(text.data(), text.data() + text.size(), value).ptr != nullptr;
+      }
+    } else if (function == "convert_int") {
+      for (const std::string& text : texts) sum += std::uint32_t(convert_integer(text).value);
+    } else if (function == "from_chars_int") {
+      for (const std::string& text : texts) {
+        std::int32_t value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        sum += std::uint32_t(value);
+      }
+    } else if (function == "format_real") {
+      for (const float value : values) sum += std::uint32_t(format_real(value).length);
+    } else if (function == "to_chars") {
+      for (const float value : values) {
+        char text[32];
+        sum += std::uint64_t(
+            std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 6).ptr -
+            text);
+      }
+    }
+  }
+  return sum;
+}
+
+int run(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: instruction_counts FUNCTION SET ROUNDS\n");
+    return 2;
+  }
+  const std::string set = argv[2];
+  Texts texts;
+  Values values;
+  for (const RealSet& real : real_sets()) {
+    if (set == real.name) texts = real.texts;
+  }
+  if (set == "int") texts = integer_texts();
+  if (set == "random") values = random_values();
+  if (set == "results") values = result_values();
+  const int rounds = std::atoi(argv[3]);
+  const std::uint64_t sum = measured(argv[1], texts, values, rounds);
+  // The items run through, for the division, and the folded results.
+  std::printf("%zu %llu\n", (texts.size() + values.size()) * std::size_t(rounds),
+              static_cast<unsigned long long>(sum));
+  return 0;
+}
+
+}  // namespace
+}  // namespace coulomb::bench
+
+int main(int argc, char** argv) { return coulomb::bench::run(argc, argv); }
