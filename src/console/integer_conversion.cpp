@@ -93,10 +93,11 @@ void IntegerSummary::add_radix_digit(char c) {
 
 void IntegerSummary::add_digits(std::string_view digits) {
   while (!digits.empty() && !ended_) {
-    // Until the text has left "-2147483648" behind, every character counts.
+    // Until the text has left "-2147483648" behind, every character counts; after that
+    // the sign is behind too.
     if (lowest_matched_ < 0) {
       if (stage_ == Stage::Decided) return;
-      if (value_ == 0 && stage_ != Stage::Sign) digits.remove_prefix(leading_zeros(digits));
+      if (value_ == 0) digits.remove_prefix(leading_zeros(digits));
       if (digits.empty()) return;
     }
     add(digits.front());
