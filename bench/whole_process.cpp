@@ -331,8 +331,7 @@ Figures measure(const Session& session, const std::string& calculator, const std
                 const Files& files) {
   if (session.input.size() % block_size == 0) fail("a session must end in a short block");
   std::ofstream(files.input, std::ios::binary | std::ios::trunc) << session.input;
-  std::printf("\nsession %s: %s (%zu bytes)\n", session.name, session.shape,
-              session.input.size());
+  std::printf("\nsession %s: %s (%zu bytes)\n", session.name, session.shape, session.input.size());
   check_outputs(calculator, minimal, files);
 
   const int warm_up_runs = std::max(1, session.runs / 40);
@@ -347,8 +346,7 @@ Figures measure(const Session& session, const std::string& calculator, const std
   }
 
   const double real_median = median(real_times), least_median = median(least_times);
-  std::printf("runs: %d of each, interleaved, after %d warm-up runs\n", session.runs,
-              warm_up_runs);
+  std::printf("runs: %d of each, interleaved, after %d warm-up runs\n", session.runs, warm_up_runs);
   std::printf(
       "wall time, median (10%%..90%%): calculator %.1f us (%.1f..%.1f), "
       "minimal %.1f us (%.1f..%.1f)\n",
@@ -361,8 +359,7 @@ Figures measure(const Session& session, const std::string& calculator, const std
   std::printf("wall time ratio calculator / minimal: %.3f (%+.1f us)\n", figures.ratio,
               real_median - least_median);
   std::printf("peak memory (VmHWM at exit): calculator %s, minimal %s\n",
-              kilobytes(figures.calculator_peak).c_str(),
-              kilobytes(figures.minimal_peak).c_str());
+              kilobytes(figures.calculator_peak).c_str(), kilobytes(figures.minimal_peak).c_str());
   std::printf("system calls: calculator %s\n", describe(figures.calculator_calls).c_str());
   std::printf("system calls: minimal %s\n", describe(figures.minimal_calls).c_str());
   // The minimal program stands for the same reads only while it makes as many.
@@ -400,8 +397,9 @@ int run(int argc, char** argv) {
     results.push_back(measure(session, calculator, minimal, files));
   }
 
-  std::printf("\nsession   ratio  peak memory calculator / minimal  system calls calculator / "
-              "minimal\n");
+  std::printf(
+      "\nsession   ratio  peak memory calculator / minimal  system calls calculator / "
+      "minimal\n");
   for (std::size_t i = 0; i < sessions.size(); ++i) {
     const Figures& f = results[i];
     std::printf("%-8s %6.3f  %16s / %-16s  %10s / %s\n", sessions[i].name, f.ratio,

@@ -104,19 +104,21 @@ void ValueScanner::take_runs_in_record(ConsoleUnit& unit, bool redirected) {
     taken = leading_digits(rest);
     value_.add_digits(rest.substr(0, taken));
   }
-  if (!passes_blanks_over()) {
-    // Nothing else to pass over.
-  } else if (redirected && value_.empty()) {
-    // Redirected, the LF of a blank or empty line before the value finishes only its own
-    // line, and the scan goes on as after a blank (on a console it drops the rest of the
-    // line, and a CR finishes the line at the next LF: both stay on the character path).
-    const std::string_view blank_lines = rest.substr(0, leading_blanks_and_line_feeds(rest));
-    if (unit.pending_line_end && blank_lines.find('\n') != std::string_view::npos) {
-      unit.pending_line_end = false;
+  if (passes_blanks_over()) {
+    const std::string_view after = rest.substr(taken);
+    if (redirected && value_.empty()) {
+      // Redirected, the LF of a blank or empty line before the value finishes only its
+      // own line, and the scan goes on as after a blank (on a console it drops the rest of
+      // the line, and a CR finishes the line at the next LF: both stay on the character
+      // path).
+      const std::string_view lines = after.substr(0, leading_blanks_and_line_feeds(after));
+      if (unit.pending_line_end && lines.find('\n') != std::string_view::npos) {
+        unit.pending_line_end = false;
+      }
+      taken += lines.size();
+    } else {
+      taken += leading_blanks(after);
     }
-    taken = blank_lines.size();
-  } else {
-    taken += leading_blanks(rest.substr(taken));
   }
   unit.read_position += int(taken);
 }

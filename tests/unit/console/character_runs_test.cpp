@@ -24,8 +24,8 @@ bool zero(char c) { return c == '0'; }
 // Every stretch of every text, so that a run ends at each place in a word, in the last
 // word, in a text shorter than a word, or not at all.
 template <typename OfRun>
-void check_every_stretch(const char* name, std::size_t (*length)(std::string_view),
-                         OfRun of_run, std::string_view text) {
+void check_every_stretch(const char* name, std::size_t (*length)(std::string_view), OfRun of_run,
+                         std::string_view text) {
   for (std::size_t start = 0; start <= text.size(); ++start) {
     for (std::size_t size = 0; start + size <= text.size(); ++size) {
       const std::string_view stretch = text.substr(start, size);

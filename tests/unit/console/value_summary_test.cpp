@@ -42,6 +42,7 @@ TEST(ValueSummary, DigitRunsGiveTheSummaryOfTheirCharacters) {
   // Each text has runs that end or are cut where a summary's stage changes: the first
   // significant digit, the 25th kept one, the exponent's stop, the integer's overflow and
   // its one negative text, a zero byte.
+  // clang-format off
   const std::string texts[] = {
       // Zeros before the first significant digit, before and after the point.
       repeated(40, '0') + "1", "0." + repeated(40, '0') + "15", "-" + repeated(30, '0'),
@@ -50,10 +51,9 @@ TEST(ValueSummary, DigitRunsGiveTheSummaryOfTheirCharacters) {
       "123456789012345678901234", "1234567890123456789012345", "12345678901234567890123456",
       "1234567890123456789012345" + repeated(30, '0') + "e-30",
       "1." + repeated(24, '9') + "5" + repeated(20, '9'),
-      // The exponent: leading zeros, the stop, digits after it.
+      // The exponent: leading zeros, the stop (5201 plus the mantissa digits), digits after.
       "1e" + repeated(30, '0') + "7", "1e-" + repeated(25, '9'), "1d+0005200", "1e52017",
-      "12e-520231",
-      repeated(20, '1') + "e" + repeated(10, '9') + "1234",
+      "12e-520231", repeated(20, '1') + "e" + repeated(10, '9') + "1234",
       // The integer: its limit, the one negative text, radix forms, decided outcomes.
       "2147483647", "2147483648", "-2147483648", "-21474836480", "-02147483648",
       "-214748364" + repeated(20, '8'), "16#" + repeated(20, '0') + "ff", "10#2147483648",
@@ -62,6 +62,7 @@ TEST(ValueSummary, DigitRunsGiveTheSummaryOfTheirCharacters) {
       "1.5" + repeated(20, '0'), "e" + repeated(10, '5'), "1x" + repeated(10, '2'),
       "12\x1A" "34", "12\0"s "34", "+" + repeated(10, '0') + "." + repeated(10, '0'),
   };
+  // clang-format on
   for (const std::string& text : texts) {
     const ValueSummary expected = by_characters(text);
     for (std::size_t cut = 0; cut <= 30; ++cut) {
