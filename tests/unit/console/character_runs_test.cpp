@@ -9,8 +9,7 @@ namespace coulomb {
 namespace {
 
 // The plain count the word-at-a-time one must give.
-template <typename OfRun>
-std::size_t counted(std::string_view text, OfRun of_run) {
+std::size_t counted(std::string_view text, bool (*of_run)(char)) {
   std::size_t n = 0;
   while (n < text.size() && of_run(text[n])) ++n;
   return n;
@@ -21,16 +20,28 @@ bool blank_or_line_feed(char c) { return blank(c) || c == '\n'; }
 bool digit(char c) { return c >= '0' && c <= '9'; }
 bool zero(char c) { return c == '0'; }
 
+struct RunKind {
+  const char* name;
+  std::size_t (*length)(std::string_view);
+  bool (*of_run)(char);
+  char fill;  // a character of the run
+};
+
+const RunKind run_kinds[] = {
+    {"leading_blanks", leading_blanks, blank, ' '},
+    {"leading_blanks_and_line_feeds", leading_blanks_and_line_feeds, blank_or_line_feed, ' '},
+    {"leading_digits", leading_digits, digit, '7'},
+    {"leading_zeros", leading_zeros, zero, '0'},
+};
+
 // Every stretch of every text, so that a run ends at each place in a word, in the last
 // word, in a text shorter than a word, or not at all.
-template <typename OfRun>
-void check_every_stretch(const char* name, std::size_t (*length)(std::string_view), OfRun of_run,
-                         std::string_view text) {
+void check_every_stretch(const RunKind& run, std::string_view text) {
   for (std::size_t start = 0; start <= text.size(); ++start) {
     for (std::size_t size = 0; start + size <= text.size(); ++size) {
       const std::string_view stretch = text.substr(start, size);
-      ASSERT_EQ(length(stretch), counted(stretch, of_run))
-          << name << " of \"" << std::string(stretch) << "\"";
+      ASSERT_EQ(run.length(stretch), counted(stretch, run.of_run))
+          << run.name << " of \"" << std::string(stretch) << "\"";
     }
   }
 }
@@ -50,26 +61,21 @@ TEST(CharacterRuns, AgreeWithACountAtEveryStretch) {
       std::string(16, ' ') + std::string(16, '\n') + std::string(16, '\t') + "5",
   };
   for (const std::string& text : texts) {
-    check_every_stretch("leading_blanks", leading_blanks, blank, text);
-    check_every_stretch("leading_blanks_and_line_feeds", leading_blanks_and_line_feeds,
-                        blank_or_line_feed, text);
-    check_every_stretch("leading_digits", leading_digits, digit, text);
-    check_every_stretch("leading_zeros", leading_zeros, zero, text);
+    for (const RunKind& run : run_kinds) check_every_stretch(run, text);
   }
 }
 
+// Each byte value as the one odd byte at each place of a run two words long.
 TEST(CharacterRuns, EveryByteValue) {
-  // Each byte alone, and as the one odd byte at each place of a run two words long.
-  for (int value = 0; value < 256; ++value) {
-    const char c = static_cast<char>(value);
-    for (std::size_t at = 0; at < 16; ++at) {
-      std::string spaces(16, ' '), digits(16, '7'), zeros(16, '0');
-      spaces[at] = digits[at] = zeros[at] = c;
-      EXPECT_EQ(leading_blanks(spaces), blank(c) ? 16 : at) << value << " at " << at;
-      EXPECT_EQ(leading_blanks_and_line_feeds(spaces), blank_or_line_feed(c) ? 16 : at)
-          << value << " at " << at;
-      EXPECT_EQ(leading_digits(digits), digit(c) ? 16 : at) << value << " at " << at;
-      EXPECT_EQ(leading_zeros(zeros), zero(c) ? 16 : at) << value << " at " << at;
+  for (const RunKind& run : run_kinds) {
+    for (int value = 0; value < 256; ++value) {
+      const char c = static_cast<char>(value);
+      for (std::size_t at = 0; at < 16; ++at) {
+        std::string text(16, run.fill);
+        text[at] = c;
+        EXPECT_EQ(run.length(text), run.of_run(c) ? 16 : at)
+            << run.name << ": " << value << " at " << at;
+      }
     }
   }
 }

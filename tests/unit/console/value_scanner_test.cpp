@@ -317,20 +317,21 @@ TEST(ValueScanner, RunsOfBlanksAndDigits) {
 TEST(ValueScanner, BlankLinesClearThePendingLineEnd) {
   struct PendingRow {
     const char* text;
-    bool pending_after;  // after the value, before the statement's end
+    bool pending_after;  // after the value 5, before the statement's end
   };
   const PendingRow rows[] = {{"  \n 5 x\n", false}, {"  5 x\n", true}, {"\n5 x\n", false}};
+  const auto pending_after = [](const char* text, ScanPace pace) {
+    ScriptedStream stream(redirected, {text});
+    stream.unit.pending_line_end = true;
+    ValueScanner scanner(pace);
+    scanner.start();
+    float value = 0;
+    const int error = scanner.scan_real4(stream.in, value);
+    return error == 0 && value == 5.0F && stream.unit.pending_line_end;
+  };
   for (const PendingRow& row : rows) {
-    for (const ScanPace pace : {ScanPace::Runs, ScanPace::Characters}) {
-      ScriptedStream stream(redirected, {row.text});
-      stream.unit.pending_line_end = true;
-      ValueScanner scanner(pace);
-      scanner.start();
-      float value = 0;
-      EXPECT_EQ(scanner.scan_real4(stream.in, value), 0) << row.text;
-      EXPECT_EQ(value, 5.0F) << row.text;
-      EXPECT_EQ(stream.unit.pending_line_end, row.pending_after) << row.text;
-    }
+    EXPECT_EQ(pending_after(row.text, ScanPace::Runs), row.pending_after) << row.text;
+    EXPECT_EQ(pending_after(row.text, ScanPace::Characters), row.pending_after) << row.text;
   }
 }
 

@@ -38,7 +38,6 @@ ValueSummary by_runs(std::string_view text, std::size_t cut) {
 std::string repeated(std::size_t count, char c) { return std::string(count, c); }
 
 TEST(ValueSummary, DigitRunsGiveTheSummaryOfTheirCharacters) {
-  using namespace std::string_literals;
   // Each text has runs that end or are cut where a summary's stage changes: the first
   // significant digit, the 25th kept one, the exponent's stop, the integer's overflow and
   // its one negative text, a zero byte.
@@ -60,7 +59,7 @@ TEST(ValueSummary, DigitRunsGiveTheSummaryOfTheirCharacters) {
       "2#" + repeated(40, '1'), "#" + repeated(12, '0'), "1#0", "37#1", "12#345#6",
       // Texts that are not numbers of one kind or the other, and ends.
       "1.5" + repeated(20, '0'), "e" + repeated(10, '5'), "1x" + repeated(10, '2'),
-      "12\x1A" "34", "12\0"s "34", "+" + repeated(10, '0') + "." + repeated(10, '0'),
+      std::string("12") + '\x1A' + "34", std::string("12") + '\0' + "34", "+" + repeated(10, '0') + "." + repeated(10, '0'),
   };
   // clang-format on
   for (const std::string& text : texts) {
