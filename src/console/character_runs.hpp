@@ -58,6 +58,7 @@ inline std::size_t first_marked(std::uint64_t marks) {
 template <std::uint64_t (*run_bytes)(std::uint64_t)>
 std::size_t length(std::string_view text) {
   constexpr std::uint64_t marks = each_byte(0x80);
+  if (text.empty()) return 0;
   std::uint64_t word = 0;
   if (text.size() < sizeof word) {
     // Padded with zero bytes, which are in no run.

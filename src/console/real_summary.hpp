@@ -56,7 +56,7 @@ class RealSummary {
   void add_mantissa_digit(char c, bool after_point);
   void add_exponent_digit(char c);
   std::int64_t exponent_stop() const;
-  // How many of the digits at the start of `digits` only count, counted.
+  // Takes the digits at the start of `digits` that only count, and says how many.
   std::size_t count_digits(std::string_view digits);
 
   Stage stage_ = Stage::Start;
