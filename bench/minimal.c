@@ -1,7 +1,8 @@
-/* The least a process can do to give the bytes of one redirected session with the input
-   "1\n1\n\n": classify the standard handles, set the two signal dispositions, read the
-   input once and write the same bytes with the same write calls as the calculator. The
-   whole-process benchmark measures the calculator against it. */
+/* The least a process can do to give the bytes of one redirected session whose values
+   make the result 1.437061E-09: classify the standard handles, set the signal dispositions
+   and unblock SIGFPE as the calculator must, read the input in the calculator's blocks of
+   132 bytes, and write the same bytes with the same write calls. The whole-process
+   benchmark measures the calculator against it on every session. */
 #include <signal.h>
 #include <stddef.h>
 #include <sys/stat.h>
@@ -56,19 +57,24 @@ int main(void) {
   struct sigaction ignore = {0};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &ignore, NULL);
+  sigaction(SIGXFSZ, &ignore, NULL);
   struct sigaction trap = {0};
   trap.sa_sigaction = on_sigfpe;
   trap.sa_flags = SA_SIGINFO;
   sigaction(SIGFPE, &trap, NULL);
+  sigset_t fpe;
+  sigemptyset(&fpe);
+  sigaddset(&fpe, SIGFPE);
+  sigprocmask(SIG_UNBLOCK, &fpe, NULL);
 
   for (size_t i = 0; i < sizeof records / sizeof records[0]; ++i) {
     if (i > 0) put(line_end.bytes, line_end.size);
     if (records[i].size > 0) put(records[i].bytes, records[i].size);
     if (i == first_prompt) {
-      /* One read brings the whole session's input: both values and the pause's reply. */
-      char input[132];
-      ssize_t count = read(0, input, sizeof input);
-      (void)count;
+      /* The whole input, as the calculator reads a regular file: full blocks until the one
+         that comes short holds the last line, both values and the pause's reply. */
+      char block[132];
+      while (read(0, block, sizeof block) == (ssize_t)sizeof block) continue;
     }
   }
   put(line_end.bytes, line_end.size); /* the pause ends the open line */

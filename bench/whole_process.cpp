@@ -1,6 +1,11 @@
-// Runs the calculator and the minimal program on the same redirected session ("1", "1" and
-// an empty reply from a file, output to a file) many times, interleaved, and prints the
-// median wall time of each and their ratio, their peak memory and their system calls.
+// Runs the calculator and the minimal program on the same redirected sessions (input from
+// a file, output to a file) many times, interleaved, and prints for each session the median
+// wall time of each and their ratio, their peak memory and their system calls:
+//   plain   "1", "1" and an empty reply;
+//   blanks  10 MiB of lines that hold only blanks before the same three lines;
+//   digits  r's value written with a million digits, then "1" and an empty reply.
+// Each big session reads thousands of blocks, so their cost shows whether the calculator's
+// work per input byte stays small beside the reads that any program must make.
 //
 // Peak memory is the program's own high-water mark, read at its exit under ptrace: the
 // maximum RSS that wait4 reports also holds the high-water mark of the process image that
@@ -8,8 +13,9 @@
 //
 //   whole_process CALCULATOR [MINIMAL [RUNS]]
 //
-// MINIMAL defaults to the program "minimal" beside this one, RUNS to 2000. Every run gets
-// its input from a file and is killed after a few seconds, so nothing can hang.
+// MINIMAL defaults to the program "minimal" beside this one, RUNS (for the plain session;
+// each big one runs a tenth as often) to 2000. Every run gets its input from a file and is
+// killed after a few seconds, so nothing can hang.
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -24,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -34,9 +41,36 @@ extern char** environ;
 namespace coulomb {
 namespace {
 
-constexpr char session_input[] = "1\n1\n\n";
 constexpr int seconds_allowed_per_run = 10;
-constexpr int warm_up_runs = 50;
+// The calculator reads its input in blocks of this size.
+constexpr std::size_t block_size = 132;
+
+struct Session {
+  const char* name;
+  const char* shape;
+  std::string input;
+  int runs;
+};
+
+// Every session gives the plain one's output. The blanks come as a padded text file would
+// bring them, in lines of 79 blanks, so that the blank skipping meets line ends as well;
+// the digits as "1", zeros and an exponent that brings the value back to 1, so that both
+// value summaries go past the digits they keep.
+std::vector<Session> make_sessions(int runs) {
+  const std::string after_r = "\n1\n\n";  // r's line end, z and the empty reply
+  const std::string values = "1" + after_r;
+  constexpr int blank_lines = 131072;  // 10 MiB with their line ends
+  std::string blanks;
+  blanks.reserve(std::size_t(blank_lines) * 80 + values.size());
+  for (int i = 0; i < blank_lines; ++i) blanks.append(79, ' ').push_back('\n');
+  const int big_runs = std::max(1, runs / 10);
+  return {
+      {"plain", "\"1\", \"1\", an empty reply", values, runs},
+      {"blanks", "131072 lines of 79 blanks (10 MiB), then as plain", blanks + values, big_runs},
+      {"digits", "r is \"1\", 999999 zeros, \"e-999999\"; then as plain",
+       "1" + std::string(999999, '0') + "e-999999" + after_r, big_runs},
+  };
+}
 
 struct Run {
   double wall_microseconds;
@@ -125,7 +159,7 @@ std::string describe(int status) {
   return "status " + std::to_string(status);
 }
 
-// One run of each, their outputs compared byte for byte.
+// One run of each, their outputs compared byte for byte; a difference ends the benchmark.
 void check_outputs(const std::string& calculator, const std::string& minimal, const Files& files) {
   const Run real = run_once({calculator}, files);
   const std::string real_output = read_file(files.output);
@@ -135,7 +169,9 @@ void check_outputs(const std::string& calculator, const std::string& minimal, co
   std::printf("calculator: %s, %zu bytes on stdout, %zu on stderr; minimal: %s\n",
               describe(real.status).c_str(), real_output.size(), real_errors.size(),
               describe(least.status).c_str());
-  if (!real_errors.empty()) std::printf("  stderr: %s\n", real_errors.c_str());
+  // The figures of a session that the calculator does not run as the minimal program does
+  // would compare different work.
+  if (!real_errors.empty() || real.status != 0) fail("the calculator reported: " + real_errors);
   if (real_output == least_output) {
     std::printf("output: identical to the minimal program's (%zu bytes)\n", least_output.size());
     return;
@@ -143,8 +179,8 @@ void check_outputs(const std::string& calculator, const std::string& minimal, co
   const auto differing = std::mismatch(real_output.begin(), real_output.end(), least_output.begin(),
                                        least_output.end());
   const auto first_difference = differing.first - real_output.begin();
-  std::printf("output: DIFFERS from the minimal program's (%zu bytes) at byte %td\n",
-              least_output.size(), first_difference);
+  fail("output differs from the minimal program's (" + std::to_string(least_output.size()) +
+       " bytes) at byte " + std::to_string(first_difference));
 }
 
 double median(std::vector<double> values) {
@@ -214,18 +250,24 @@ std::string find_in_path(const std::string& name) {
   return "";
 }
 
-// The system call count of one run under `strace -f -c`, and the calls by name; "n/a"
-// when strace is missing or cannot trace here.
-std::string count_system_calls(const std::string& strace, const std::string& program,
+struct SystemCalls {
+  std::string failure;  // why there is no count; empty when there is one
+  long total = 0;
+  std::map<std::string, long> by_name;
+};
+
+// The system calls of one run under `strace -f -c`, by name.
+SystemCalls count_system_calls(const std::string& strace, const std::string& program,
                                const Files& files) {
-  if (strace.empty()) return "n/a (strace is not installed)";
+  if (strace.empty()) return {"strace is not installed", 0, {}};
   const Run traced = run_once({strace, "-f", "-c", "-o", files.trace, program}, files);
   if (!WIFEXITED(traced.status) || WEXITSTATUS(traced.status) > 1) {
-    return "n/a (strace failed: " + describe(traced.status) + ")";
+    return {"strace failed: " + describe(traced.status), 0, {}};
   }
   // Lines "% time  seconds  usecs/call  calls  [errors]  syscall"; the last one is "total".
   std::istringstream lines(read_file(files.trace));
-  std::string by_name, total;
+  SystemCalls calls;
+  bool summed = false;
   for (std::string line; std::getline(lines, line);) {
     std::istringstream fields(line);
     std::vector<std::string> words;
@@ -234,13 +276,23 @@ std::string count_system_calls(const std::string& strace, const std::string& pro
       continue;
     }
     if (words.back() == "total") {
-      total = words[3];
+      calls.total = std::atol(words[3].c_str());
+      summed = true;
     } else {
-      by_name += " " + words.back() + "=" + words[3];
+      calls.by_name[words.back()] = std::atol(words[3].c_str());
     }
   }
-  if (total.empty()) return "n/a (no summary from strace)";
-  return total + " (" + by_name.substr(1) + ")";
+  if (!summed) return {"no summary from strace", 0, {}};
+  return calls;
+}
+
+std::string describe(const SystemCalls& calls) {
+  if (!calls.failure.empty()) return "n/a (" + calls.failure + ")";
+  std::string by_name;
+  for (const auto& [name, count] : calls.by_name) {
+    by_name += " " + name + "=" + std::to_string(count);
+  }
+  return std::to_string(calls.total) + " (" + by_name.substr(1) + ")";
 }
 
 Files make_files() {
@@ -248,10 +300,8 @@ Files make_files() {
   std::string pattern =
       std::string(temporary && *temporary ? temporary : "/tmp") + "/coulomb-whole-process-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) fail("cannot make a temporary directory");
-  Files files{pattern, pattern + "/input", pattern + "/output", pattern + "/errors",
-              pattern + "/trace"};
-  std::ofstream(files.input, std::ios::binary) << session_input;
-  return files;
+  return {pattern, pattern + "/input", pattern + "/output", pattern + "/errors",
+          pattern + "/trace"};
 }
 
 void remove_files(const Files& files) {
@@ -269,6 +319,65 @@ std::string beside_this_program(const std::string& name) {
   return path.substr(0, path.rfind('/') + 1) + name;
 }
 
+struct Figures {
+  double ratio;
+  long calculator_peak, minimal_peak;
+  SystemCalls calculator_calls, minimal_calls;
+};
+
+// Every session ends at a block that comes short, as the minimal program expects: one whose
+// length is a multiple of the block would have it make one read more than the calculator.
+Figures measure(const Session& session, const std::string& calculator, const std::string& minimal,
+                const Files& files) {
+  if (session.input.size() % block_size == 0) fail("a session must end in a short block");
+  std::ofstream(files.input, std::ios::binary | std::ios::trunc) << session.input;
+  std::printf("\nsession %s: %s (%zu bytes)\n", session.name, session.shape, session.input.size());
+  check_outputs(calculator, minimal, files);
+
+  const int warm_up_runs = std::max(1, session.runs / 40);
+  for (int i = 0; i < warm_up_runs; ++i) {
+    run_once({calculator}, files);
+    run_once({minimal}, files);
+  }
+  std::vector<double> real_times, least_times;
+  for (int i = 0; i < session.runs; ++i) {
+    real_times.push_back(run_once({calculator}, files).wall_microseconds);
+    least_times.push_back(run_once({minimal}, files).wall_microseconds);
+  }
+
+  const double real_median = median(real_times), least_median = median(least_times);
+  std::printf("runs: %d of each, interleaved, after %d warm-up runs\n", session.runs, warm_up_runs);
+  std::printf(
+      "wall time, median (10%%..90%%): calculator %.1f us (%.1f..%.1f), "
+      "minimal %.1f us (%.1f..%.1f)\n",
+      real_median, percentile(real_times, 0.1), percentile(real_times, 0.9), least_median,
+      percentile(least_times, 0.1), percentile(least_times, 0.9));
+  const Figures figures{real_median / least_median, peak_memory(calculator, files),
+                        peak_memory(minimal, files),
+                        count_system_calls(find_in_path("strace"), calculator, files),
+                        count_system_calls(find_in_path("strace"), minimal, files)};
+  std::printf("wall time ratio calculator / minimal: %.3f (%+.1f us)\n", figures.ratio,
+              real_median - least_median);
+  std::printf("peak memory (VmHWM at exit): calculator %s, minimal %s\n",
+              kilobytes(figures.calculator_peak).c_str(), kilobytes(figures.minimal_peak).c_str());
+  std::printf("system calls: calculator %s\n", describe(figures.calculator_calls).c_str());
+  std::printf("system calls: minimal %s\n", describe(figures.minimal_calls).c_str());
+  // The minimal program stands for the same reads only while it makes as many.
+  const auto reads = [](const SystemCalls& calls) {
+    const auto found = calls.by_name.find("read");
+    return found == calls.by_name.end() ? 0L : found->second;
+  };
+  if (reads(figures.calculator_calls) != reads(figures.minimal_calls)) {
+    std::printf("reads: DIFFER, calculator %ld, minimal %ld\n", reads(figures.calculator_calls),
+                reads(figures.minimal_calls));
+  }
+  return figures;
+}
+
+std::string call_total(const SystemCalls& calls) {
+  return calls.failure.empty() ? std::to_string(calls.total) : "n/a";
+}
+
 int run(int argc, char** argv) {
   if (argc < 2 || argc > 4) fail("usage: whole_process CALCULATOR [MINIMAL [RUNS]]");
   const std::string calculator = argv[1];
@@ -282,36 +391,20 @@ int run(int argc, char** argv) {
   install_alarm_handler();
   const Files files = make_files();
   files_to_remove = &files;
-  check_outputs(calculator, minimal, files);
-
-  for (int i = 0; i < warm_up_runs; ++i) {
-    run_once({calculator}, files);
-    run_once({minimal}, files);
-  }
-  std::vector<double> real_times, least_times;
-  for (int i = 0; i < runs; ++i) {
-    real_times.push_back(run_once({calculator}, files).wall_microseconds);
-    least_times.push_back(run_once({minimal}, files).wall_microseconds);
+  const std::vector<Session> sessions = make_sessions(runs);
+  std::vector<Figures> results;
+  for (const Session& session : sessions) {
+    results.push_back(measure(session, calculator, minimal, files));
   }
 
-  const double real_median = median(real_times), least_median = median(least_times);
-  std::printf("runs: %d of each, interleaved, after %d warm-up runs\n", runs, warm_up_runs);
   std::printf(
-      "wall time, median (10%%..90%%): calculator %.1f us (%.1f..%.1f), "
-      "minimal %.1f us (%.1f..%.1f)\n",
-      real_median, percentile(real_times, 0.1), percentile(real_times, 0.9), least_median,
-      percentile(least_times, 0.1), percentile(least_times, 0.9));
-  std::printf("wall time ratio calculator / minimal: %.3f (%+.1f us)\n", real_median / least_median,
-              real_median - least_median);
-  std::printf("peak memory (VmHWM at exit): calculator %s, minimal %s\n",
-              kilobytes(peak_memory(calculator, files)).c_str(),
-              kilobytes(peak_memory(minimal, files)).c_str());
-  const std::string strace = find_in_path("strace");
-  using Labelled = std::pair<const char*, const std::string*>;
-  for (const auto& [label, program] :
-       {Labelled{"calculator", &calculator}, Labelled{"minimal", &minimal}}) {
-    const std::string calls = count_system_calls(strace, *program, files);
-    std::printf("system calls: %s %s\n", label, calls.c_str());
+      "\nsession   ratio  peak memory calculator / minimal  system calls calculator / "
+      "minimal\n");
+  for (std::size_t i = 0; i < sessions.size(); ++i) {
+    const Figures& f = results[i];
+    std::printf("%-8s %6.3f  %16s / %-16s  %10s / %s\n", sessions[i].name, f.ratio,
+                kilobytes(f.calculator_peak).c_str(), kilobytes(f.minimal_peak).c_str(),
+                call_total(f.calculator_calls).c_str(), call_total(f.minimal_calls).c_str());
   }
   remove_files(files);
   return 0;

@@ -1,20 +1,29 @@
 // Arbitrary bytes as standard input, cut into blocks: the calculator's two statements (a
 // real item, then an integer item) and then what the pause takes, on a console and from a
 // redirected file. The scan must end, give only its own error numbers and keep the record
-// positions inside the record.
+// positions inside the record. It runs twice, taking runs of blanks and digits at once and
+// a character at a time, and both must agree on every result and every record position.
+// The bytes are also one value text for the value summary, whose digit runs must give the
+// summary of their characters.
 //
 // Input layout: byte 0 chooses how the input ends (bit 0: a failed read instead of the end
-// of input); bytes 1 to 3 are the sizes of the blocks, used in turn (each 1 to 160, so a
-// read may be served in pieces); the rest are the bytes read.
+// of input) and whether the unit starts with a pending line end (bit 1); bytes 1 to 3 are
+// the sizes of the blocks, used in turn (each 1 to 160, so a read may be served in pieces),
+// and byte 1 also where the summary's digit runs are cut; the rest are the bytes read.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "console/character_runs.hpp"
 #include "console/input_record.hpp"
 #include "console/value_scanner.hpp"
+#include "console/value_summary.hpp"
 #include "errors/error_numbers.hpp"
 
 namespace {
@@ -76,41 +85,89 @@ int checked(coulomb::ConsoleUnit& unit, int error) {
   return error;
 }
 
-int run_statements(coulomb::InputStream& in) {
-  coulomb::ValueScanner scanner;
+// What one run gives, step by step: each call's error and the record's state after it,
+// the items, and what the pause takes.
+struct Trace {
+  std::vector<int> steps;
+  std::string rest;
+
+  void step(const coulomb::ConsoleUnit& unit, int error) {
+    steps.insert(steps.end(), {error, unit.read_position, unit.last_index, unit.end_of_input,
+                               unit.pending_line_end});
+  }
+  bool operator==(const Trace&) const = default;
+};
+
+int run_statements(coulomb::InputStream& in, coulomb::ScanPace pace, Trace& trace) {
+  coulomb::ValueScanner scanner(pace);
   coulomb::ConsoleUnit& unit = in.unit;
   float real = 0;
   std::int32_t integer = 0;
+  const auto step = [&](int error) {
+    trace.step(unit, checked(unit, error));
+    return error;
+  };
 
   scanner.start();
-  if (const int error = checked(unit, scanner.scan_real4(in, real))) return error;
+  const int real_error = step(scanner.scan_real4(in, real));
+  trace.steps.push_back(int(std::bit_cast<std::uint32_t>(real)));
+  if (real_error != 0) return real_error;
   if (!std::isfinite(real)) fail();
-  if (const int error = checked(unit, scanner.finish(in))) return error;
+  if (const int error = step(scanner.finish(in))) return error;
 
   scanner.start();
-  if (const int error = checked(unit, scanner.scan_int4(in, integer))) return error;
-  return checked(unit, scanner.finish(in));
+  const int integer_error = step(scanner.scan_int4(in, integer));
+  trace.steps.push_back(integer);
+  if (integer_error != 0) return integer_error;
+  return step(scanner.finish(in));
 }
 
-void run(bool console, bool fails_at_end, const std::uint8_t* sizes, std::string_view bytes) {
+Trace run(bool console, std::uint8_t options, const std::uint8_t* sizes, std::string_view bytes,
+          coulomb::ScanPace pace) {
   coulomb::ConsoleUnit unit;
-  BlockInput source(console, fails_at_end, sizes, bytes);
+  unit.pending_line_end = (options & 2) != 0;
+  BlockInput source(console, (options & 1) != 0, sizes, bytes);
   coulomb::InputStream in{unit, source};
-  if (run_statements(in) != 0) return;
+  Trace trace;
+  if (run_statements(in, pace, trace) != 0) return trace;
   // The pause takes characters up to the end of the input; every read consumes bytes, so
   // this ends.
   char c;
-  while (checked(unit, coulomb::take_character(in, c)) == 0) {
+  while (checked(unit, coulomb::take_character(in, c)) == 0) trace.rest += c;
+  return trace;
+}
+
+// The bytes as one value text: by characters, and with each run of digits handed over as
+// two runs cut `cut` digits in.
+void compare_summaries(std::string_view text, std::size_t cut) {
+  coulomb::ValueSummary by_characters, by_runs;
+  for (const char c : text) by_characters.add(c);
+  while (!text.empty()) {
+    const std::size_t digits = coulomb::leading_digits(text);
+    if (digits == 0) {
+      by_runs.add(text.front());
+      text.remove_prefix(1);
+      continue;
+    }
+    const std::size_t first = std::min(cut, digits);
+    by_runs.add_digits(text.substr(0, first));
+    by_runs.add_digits(text.substr(first, digits - first));
+    text.remove_prefix(digits);
   }
+  if (!(by_runs == by_characters)) fail();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 4) return 0;
-  const bool fails_at_end = (data[0] & 1) != 0;
   const std::string_view bytes(reinterpret_cast<const char*>(data + 4), size - 4);
-  run(true, fails_at_end, data + 1, bytes);
-  run(false, fails_at_end, data + 1, bytes);
+  for (const bool console : {true, false}) {
+    if (run(console, data[0], data + 1, bytes, coulomb::ScanPace::Runs) !=
+        run(console, data[0], data + 1, bytes, coulomb::ScanPace::Characters)) {
+      fail();
+    }
+  }
+  compare_summaries(bytes, data[1]);
   return 0;
 }

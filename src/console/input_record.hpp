@@ -1,5 +1,6 @@
 // The record stream of the console input unit: blocks read from standard input into the
-// unit's 132-byte record, taken a character at a time.
+// unit's 132-byte record, taken a character at a time (the scan also takes runs of blanks
+// and digits straight from the record).
 #pragma once
 
 #include "console/console_unit.hpp"

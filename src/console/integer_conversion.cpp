@@ -1,5 +1,6 @@
 #include "console/integer_conversion.hpp"
 
+#include "console/character_runs.hpp"
 #include "console/digit_words.hpp"
 #include "errors/error_numbers.hpp"
 
@@ -88,6 +89,20 @@ void IntegerSummary::add_radix_digit(char c) {
     if (value_ > (radix_ == 10 ? signed_max : unsigned_max)) {
       error_ = error_number::integer_overflow_on_input;
     }
+  }
+}
+
+void IntegerSummary::add_digits(std::string_view digits) {
+  while (!digits.empty() && !ended_) {
+    // Until the text has left "-2147483648" behind, every character counts; after that
+    // the sign is behind too.
+    if (lowest_matched_ < 0) {
+      if (stage_ == Stage::Decided) return;
+      if (value_ == 0) digits.remove_prefix(leading_zeros(digits));
+      if (digits.empty()) return;
+    }
+    add(digits.front());
+    digits.remove_prefix(1);
   }
 }
 

@@ -18,6 +18,12 @@ struct IntegerResult {
 class IntegerSummary {
  public:
   void add(char c);
+  // Digits alone, "0" to "9": the same as adding them one by one, but the digits that
+  // change nothing (all of them once the outcome is decided, zeros while the value is 0)
+  // are passed over as a run.
+  void add_digits(std::string_view digits);
+
+  friend bool operator==(const IntegerSummary&, const IntegerSummary&) = default;
 
  private:
   enum class Stage { Sign, Decimal, Radix, Decided };

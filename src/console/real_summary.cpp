@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "console/character_runs.hpp"
+
 namespace coulomb {
 
 namespace {
@@ -39,13 +41,50 @@ void RealSummary::add_mantissa_digit(char c, bool after_point) {
   if (!after_point) ++places_;
 }
 
+// The exponent stops growing at 5201 plus the number of mantissa digits: each digit moves
+// the point by one place at most, so past that the value overflows or vanishes whatever
+// the mantissa holds. A text of any length keeps its meaning this way, and the counter
+// cannot overflow.
+std::int64_t RealSummary::exponent_stop() const { return power_limit + 1 + mantissa_digits_; }
+
 void RealSummary::add_exponent_digit(char c) {
-  // The exponent stops growing at 5201 plus the number of mantissa digits: each digit
-  // moves the point by one place at most, so past that the value overflows or vanishes
-  // whatever the mantissa holds. A text of any length keeps its meaning this way, and the
-  // counter cannot overflow.
-  const std::int64_t stop = power_limit + 1 + mantissa_digits_;
-  exponent_ = std::min(exponent_ * 10 + (c - '0'), stop);
+  exponent_ = std::min(exponent_ * 10 + (c - '0'), exponent_stop());
+}
+
+void RealSummary::add_digits(std::string_view digits) {
+  while (!digits.empty()) {
+    digits.remove_prefix(count_digits(digits));
+    if (digits.empty()) return;
+    add(digits.front());
+    digits.remove_prefix(1);
+  }
+}
+
+std::size_t RealSummary::count_digits(std::string_view digits) {
+  if (ended_) return digits.size();
+  switch (stage_) {
+    case Stage::Integer:
+    case Stage::Fraction: {
+      const bool after_point = stage_ == Stage::Fraction;
+      if (significant_ == 0) {
+        const std::size_t zeros = leading_zeros(digits);
+        mantissa_digits_ += std::int64_t(zeros);
+        if (after_point) places_ -= std::int64_t(zeros);
+        return zeros;
+      }
+      if (significant_ < digit_limit) return 0;
+      mantissa_digits_ += std::int64_t(digits.size());
+      significant_ += std::int64_t(digits.size());
+      if (!after_point) places_ += std::int64_t(digits.size());
+      return digits.size();
+    }
+    case Stage::Exponent:
+      if (exponent_ == exponent_stop()) return digits.size();
+      return exponent_ == 0 ? leading_zeros(digits) : 0;
+    case Stage::NotAReal:
+    case Stage::LeftOver: return digits.size();
+    default: return 0;
+  }
 }
 
 // One state machine over the characters of the form: its cases read best side by side.

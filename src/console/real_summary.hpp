@@ -18,6 +18,12 @@ class RealSummary {
   static constexpr int digit_limit = 25;
 
   void add(char c);
+  // Digits alone, "0" to "9": the same as adding them one by one, but the digits that only
+  // count (zeros before the first significant digit, digits past those kept, exponent
+  // digits that no longer change it) are taken as a run.
+  void add_digits(std::string_view digits);
+
+  friend bool operator==(const RealSummary&, const RealSummary&) = default;
 
   bool negative() const { return negative_; }
   // At least one mantissa digit: without one the text is no real value.
@@ -49,6 +55,9 @@ class RealSummary {
 
   void add_mantissa_digit(char c, bool after_point);
   void add_exponent_digit(char c);
+  std::int64_t exponent_stop() const;
+  // Takes the digits at the start of `digits` that only count, and says how many.
+  std::size_t count_digits(std::string_view digits);
 
   Stage stage_ = Stage::Start;
   bool ended_ = false;  // a zero byte has ended the text

@@ -1,5 +1,8 @@
 #include "console/value_scanner.hpp"
 
+#include <string_view>
+
+#include "console/character_runs.hpp"
 #include "console/integer_conversion.hpp"
 #include "console/real_conversion.hpp"
 #include "errors/error_numbers.hpp"
@@ -65,6 +68,9 @@ int ValueScanner::collect(InputStream& in) {
   value_.clear();
   mode_ = Mode::Normal;
   for (;;) {
+    if (pace_ == ScanPace::Runs) {
+      if (const int error = take_runs(in)) return error;
+    }
     char c;
     if (const int error = take_character(in, c)) return error;
     if (is_line_end(c)) {
@@ -76,6 +82,50 @@ int ValueScanner::collect(InputStream& in) {
     const int error = mode_ == Mode::Quoted ? quoted_character(in, c, ended) : character(c, ended);
     if (error != 0 || ended) return error;
   }
+}
+
+int ValueScanner::take_runs(InputStream& in) {
+  ConsoleUnit& unit = in.unit;
+  const bool redirected = !in.source.is_character_device();
+  // A used-up record is read again at once, as taking the next character would.
+  for (;;) {
+    take_runs_in_record(unit, redirected);
+    if (unit.read_position <= unit.last_index) return 0;
+    if (const int error = read_block(in)) return error;
+  }
+}
+
+void ValueScanner::take_runs_in_record(ConsoleUnit& unit, bool redirected) {
+  const std::string_view rest(unit.record + unit.read_position,
+                              std::size_t(unit.last_index + 1 - unit.read_position));
+  std::size_t taken = 0;
+  // A digit belongs to the value in every mode (no quote character is a digit).
+  if (!rest.empty() && rest[0] >= '0' && rest[0] <= '9') {
+    taken = leading_digits(rest);
+    value_.add_digits(rest.substr(0, taken));
+  }
+  if (passes_blanks_over()) {
+    const std::string_view after = rest.substr(taken);
+    if (redirected && value_.empty()) {
+      // Redirected, the LF of a blank or empty line before the value finishes only its
+      // own line, and the scan goes on as after a blank (on a console it drops the rest of
+      // the line, and a CR finishes the line at the next LF: both stay on the character
+      // path).
+      const std::string_view lines = after.substr(0, leading_blanks_and_line_feeds(after));
+      if (unit.pending_line_end && lines.find('\n') != std::string_view::npos) {
+        unit.pending_line_end = false;
+      }
+      taken += lines.size();
+    } else {
+      taken += leading_blanks(after);
+    }
+  }
+  unit.read_position += int(taken);
+}
+
+bool ValueScanner::passes_blanks_over() const {
+  if (mode_ == Mode::Quoted) return false;
+  return (value_.empty() && repeat_count_ == 0) || mode_ == Mode::Parenthesised;
 }
 
 int ValueScanner::line_end(InputStream& in) {
@@ -116,7 +166,7 @@ int ValueScanner::character(char c, bool& ended) {
     case ' ':
     case '\t':
       // Leading blanks and blank or empty lines are passed over.
-      if ((value_.empty() && repeat_count_ == 0) || mode_ == Mode::Parenthesised) return 0;
+      if (passes_blanks_over()) return 0;
       end_value(' ');
       ended = true;
       return 0;

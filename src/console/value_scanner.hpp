@@ -11,8 +11,14 @@
 
 namespace coulomb {
 
+// How the scan takes the record: the program takes runs of blanks and digits at once; a
+// character at a time is the plain path that the runs must agree with, kept for the tests.
+enum class ScanPace { Runs, Characters };
+
 class ValueScanner {
  public:
+  explicit ValueScanner(ScanPace pace = ScanPace::Runs) : pace_(pace) {}
+
   // A new statement: the state takes its initial values.
   void start();
 
@@ -34,6 +40,12 @@ class ValueScanner {
   int next_value(InputStream& in, bool& found);
   // Collects the characters of the next value up to its separator.
   int collect(InputStream& in);
+  // Takes the digits and the passed-over blanks (and, redirected, blank lines) that come
+  // next, as the character path would take them one by one, reading blocks as needed.
+  int take_runs(InputStream& in);
+  void take_runs_in_record(ConsoleUnit& unit, bool redirected);
+  // A blank or tab now changes nothing: the value has not begun, or is parenthesised.
+  bool passes_blanks_over() const;
   // A line end just taken inside a value: finishes its line.
   int line_end(InputStream& in);
   // One character of a quoted value, and of an unquoted one; `ended` is set when it ends
@@ -43,6 +55,7 @@ class ValueScanner {
   int start_repeat();
   void end_value(char separator);
 
+  ScanPace pace_;
   char last_separator_ = ',';      // blank, comma or slash: what ended the previous value
   std::int32_t repeat_count_ = 0;  // copies of the value text still to hand out
   bool record_finished_ = false;   // the scan has finished the line of the last value

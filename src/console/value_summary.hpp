@@ -4,6 +4,8 @@
 // value out again.
 #pragma once
 
+#include <string_view>
+
 #include "console/integer_conversion.hpp"
 #include "console/real_summary.hpp"
 
@@ -16,11 +18,20 @@ class ValueSummary {
     integer_.add(c);
     real_.add(c);
   }
+  // Digits alone: the same as adding them one by one.
+  void add_digits(std::string_view digits) {
+    if (digits.empty()) return;
+    empty_ = false;
+    integer_.add_digits(digits);
+    real_.add_digits(digits);
+  }
   void clear() { *this = ValueSummary{}; }
   // No character yet: a null value.
   bool empty() const { return empty_; }
   const IntegerSummary& integer() const { return integer_; }
   const RealSummary& real() const { return real_; }
+
+  friend bool operator==(const ValueSummary&, const ValueSummary&) = default;
 
  private:
   bool empty_ = true;

@@ -47,8 +47,8 @@ int scan_item(ValueScanner& scanner, InputStream& in, char kind, std::uint32_t& 
 
 // Runs the statements as the input statements do: start, each item, finish.
 int run_statements(ScriptedStream& stream, const std::vector<std::string>& statements,
-                   std::vector<std::uint32_t>& items) {
-  ValueScanner scanner;
+                   std::vector<std::uint32_t>& items, ScanPace pace) {
+  ValueScanner scanner(pace);
   std::size_t next_item = 0;
   for (const std::string& kinds : statements) {
     scanner.start();
@@ -60,13 +60,13 @@ int run_statements(ScriptedStream& stream, const std::vector<std::string>& state
   return 0;
 }
 
-Outcome run(const Row& row) {
+Outcome run(const Row& row, ScanPace pace) {
   ScriptedStream stream(row.input, row.reads);
   Outcome outcome;
   std::size_t item_count = 0;
   for (const std::string& kinds : row.statements) item_count += kinds.size();
   outcome.items.assign(item_count, kept);
-  outcome.error = run_statements(stream, row.statements, outcome.items);
+  outcome.error = run_statements(stream, row.statements, outcome.items, pace);
   if (outcome.error == 0) outcome.rest = take_rest(stream.in);
   return outcome;
 }
@@ -81,12 +81,17 @@ std::string hex(const std::vector<std::uint32_t>& items) {
   return text;
 }
 
+// Every row runs twice: taking runs of blanks and digits at once, as the program does, and
+// a character at a time.
 void check(const Row& row) {
-  const Outcome outcome = run(row);
-  EXPECT_EQ(hex(outcome.items), hex(row.items)) << row.name;
-  EXPECT_EQ(outcome.error, row.error) << row.name;
-  if (row.error == 0) {
-    EXPECT_EQ(outcome.rest, row.rest) << row.name;
+  for (const ScanPace pace : {ScanPace::Runs, ScanPace::Characters}) {
+    const char* const way = pace == ScanPace::Runs ? " (runs)" : " (characters)";
+    const Outcome outcome = run(row, pace);
+    EXPECT_EQ(hex(outcome.items), hex(row.items)) << row.name << way;
+    EXPECT_EQ(outcome.error, row.error) << row.name << way;
+    if (row.error == 0) {
+      EXPECT_EQ(outcome.rest, row.rest) << row.name << way;
+    }
   }
 }
 
@@ -281,6 +286,55 @@ TEST(ValueScanner, BlocksAndLongValues) {
   for (const Row& row : rows) check(row);
 }
 
+// The runs that the scan takes at once, at their edges: where a run stops, what it must not
+// pass over, and the line ends inside it.
+TEST(ValueScanner, RunsOfBlanksAndDigits) {
+  // clang-format off
+  const Row rows[] = {
+      {"blank lines with tabs, from a file", redirected, {" \t \n\t\n\n  2.5\n7\n"}, sequence,
+       {two_and_half, 7}, 0, ""},
+      {"blank lines ended by CR LF, from a file", redirected, {"  \r\n \r\n2.5\r\n7\r\n"},
+       sequence, {two_and_half, 7}, 0, ""},
+      // Redirected, a CR finishes its line at the next LF, whatever stands between.
+      {"a CR among blanks drops the rest of its line", redirected, {" \r 9 \n2.5\n7\n"},
+       sequence, {two_and_half, 7}, 0, ""},
+      {"blank lines inside empty parentheses", redirected, {"(\n \n\n )\n7\n"}, sequence,
+       {kept, 7}, 0, ""},
+      // After a repeat count a blank ends the value: blank lines there are not passed over.
+      {"a repeat count before blank lines", redirected, {"2*\n \n5\n7\n"}, {"rr", "i"},
+       {kept, kept, 5}, 0, "7\n"},
+      {"digits inside quotes", redirected, {"'12345' 7\n"}, {"r"}, {kept}, 6504, ""},
+      {"digits cut by a pipe read and a block's end", redirected,
+       {std::string(120, ' ') + "1234", std::string(130, '0') + "e-130\n7\n"}, sequence,
+       {0x449A4000, 7}, 0, ""},
+  };
+  // clang-format on
+  for (const Row& row : rows) check(row);
+}
+
+// Redirected input brings no pending line end in the program, but the blank lines that the
+// runs pass over finish lines all the same.
+TEST(ValueScanner, BlankLinesClearThePendingLineEnd) {
+  struct PendingRow {
+    const char* text;
+    bool pending_after;  // after the value 5, before the statement's end
+  };
+  const PendingRow rows[] = {{"  \n 5 x\n", false}, {"  5 x\n", true}, {"\n5 x\n", false}};
+  const auto pending_after = [](const char* text, ScanPace pace) {
+    ScriptedStream stream(redirected, {text});
+    stream.unit.pending_line_end = true;
+    ValueScanner scanner(pace);
+    scanner.start();
+    float value = 0;
+    const int error = scanner.scan_real4(stream.in, value);
+    return error == 0 && value == 5.0F && stream.unit.pending_line_end;
+  };
+  for (const PendingRow& row : rows) {
+    EXPECT_EQ(pending_after(row.text, ScanPace::Runs), row.pending_after) << row.text;
+    EXPECT_EQ(pending_after(row.text, ScanPace::Characters), row.pending_after) << row.text;
+  }
+}
+
 TEST(ValueScanner, FailedRead) {
   struct FailRow {
     const char* name;
@@ -301,7 +355,7 @@ TEST(ValueScanner, FailedRead) {
     reads.push_back(failed_read);
     ScriptedStream stream(row.input, reads);
     std::vector<std::uint32_t> items(2, kept);
-    EXPECT_EQ(run_statements(stream, sequence, items), 6500) << row.name;
+    EXPECT_EQ(run_statements(stream, sequence, items, ScanPace::Runs), 6500) << row.name;
     EXPECT_EQ(hex(items), hex(row.items)) << row.name;
     EXPECT_FALSE(stream.unit.end_of_input) << row.name;
   }
