@@ -7,7 +7,7 @@ WINDOWS_PRESETS := mingw-i686 mingw-x86_64
 # x86-64 built with clang++.
 MACHINE_PRESETS := linux-i686 linux-aarch64 linux-s390x clang
 
-.PHONY: help run test deps windows machines sanitize bench fuzz check-exhaustive check-differential package clean
+.PHONY: help run test deps windows machines sanitize bench bench-smoke fuzz check-exhaustive check-differential package clean
 FUZZ_SECONDS ?= 60
 .DEFAULT_GOAL := run
 
@@ -30,6 +30,7 @@ test: deps ## install what is missing, build every target, run every test
 	FUZZ_SECONDS=5 bash fuzz/run.sh
 	$(MAKE) check-differential DIFFERENTIAL_TEXTS=20000000
 	$(MAKE) check-differential DIFFERENTIAL_TEXTS=20000000 EXHAUSTIVE_ON=linux-i686
+	$(MAKE) bench-smoke
 	cmake --preset release
 	bash tools/check-static.sh build/release
 	cmake --build --preset release
@@ -59,10 +60,21 @@ sanitize: ## build with ASan and UBSan and run the native tests
 
 # The benchmarks, in a build of their own: conversions and printer against the C library,
 # then the whole program against the least a process must do for the same session.
+BENCH_CONFIGURE := cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCOULOMB_BENCH=ON -DCOULOMB_TESTS=OFF
 bench: ## the benchmarks (installs Google Benchmark, strace and valgrind)
 	@bash tools/install-deps.sh libbenchmark-dev strace valgrind
-	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCOULOMB_BENCH=ON -DCOULOMB_TESTS=OFF
+	$(BENCH_CONFIGURE)
 	cmake --build build/bench --target bench
+
+# Each benchmark program briefly, so that none of them stops building or running unseen;
+# its figures mean nothing.
+bench-smoke: ## every benchmark program once, briefly
+	@bash tools/install-deps.sh libbenchmark-dev strace valgrind
+	$(BENCH_CONFIGURE)
+	cmake --build build/bench
+	build/bench/bench/conversions_bench --benchmark_min_time=0.001 > /dev/null
+	bash bench/instruction-counts.sh build/bench > /dev/null
+	build/bench/bench/whole_process build/bench/coulomb build/bench/bench/minimal 10 > /dev/null
 
 fuzz: ## each libFuzzer target for FUZZ_SECONDS seconds (default 60; needs clang++)
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/run.sh
