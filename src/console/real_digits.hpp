@@ -22,7 +22,7 @@ struct SeventeenDigits {
 SeventeenDigits exact_seventeen_digits(std::uint32_t magnitude);
 
 // The same digits, or nothing where the estimate lies too near a rounding boundary to decide
-// them (about one value in 10^7, and the exact halfway cases). Same precondition.
+// them (two positive values of all the singles). Same precondition.
 std::optional<SeventeenDigits> estimated_seventeen_digits(std::uint32_t magnitude);
 
 }  // namespace coulomb

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -100,8 +101,38 @@ constexpr auto powers = [] {
   return table;
 }();
 
-// floor(log10(2^j)) for -149 <= j <= 127 (78913 / 2^18 is log10(2) to within 2^-23).
+// A value m x 2^(j - 23) with 2^23 <= m < 2^24 lies in the binade [2^j, 2^(j + 1)).
+constexpr int smallest_binade = -149;
+constexpr int largest_binade = 127;
+
+// floor(log10(2^j)) for every binade (78913 / 2^18 is log10(2) to within 2^-23).
 constexpr int floor_log10_of_power_of_two(int j) { return (j * 78913) >> 18; }
+
+// What the estimate needs for the values of one binade: the scale that brings them into
+// [10^16, 2 x 10^17), 10^scale's significand, and the count of bits after the point in
+// m x significand / 2^64 as a multiple of z = value x 10^scale.
+struct Binade {
+  Wide significand;
+  int scale;
+  int fraction_bits;
+};
+
+constexpr auto binades = [] {
+  std::array<Binade, largest_binade - smallest_binade + 1> table{};
+  for (int j = smallest_binade; j <= largest_binade; ++j) {
+    const int scale = 16 - floor_log10_of_power_of_two(j);
+    const BinaryPower& power = powers[static_cast<std::size_t>(scale - smallest_scale)];
+    // z = m x significand x 2^(binary_exponent + j - 23)
+    table[static_cast<std::size_t>(j - smallest_binade)] = {power.significand, scale,
+                                                            -(64 + power.binary_exponent + j - 23)};
+  }
+  return table;
+}();
+
+// The shifts by fraction_bits and 64 - fraction_bits below must both be shifts.
+static_assert(std::ranges::all_of(binades, [](const Binade& binade) {
+  return 29 <= binade.fraction_bits && binade.fraction_bits <= 34;
+}));
 
 constexpr std::uint64_t ten_to_16 = 10000000000000000;
 constexpr std::uint64_t ten_to_17 = 10 * ten_to_16;
@@ -109,27 +140,30 @@ constexpr std::uint64_t ten_to_17 = 10 * ten_to_16;
 }  // namespace
 
 std::optional<SeventeenDigits> estimated_seventeen_digits(std::uint32_t magnitude) {
-  // The value m x 2^k, subnormals shifted up so that m has 24 bits: it lies in
-  // [2^(k + 23), 2^(k + 24)).
+  // The value m x 2^(j - 23) in the binade [2^j, 2^(j + 1)), subnormals shifted up so that
+  // m has 24 bits.
   const std::uint32_t biased = magnitude >> 23;
-  std::uint32_t m = biased == 0 ? magnitude : (magnitude & 0x7FFFFF) | 0x800000;
-  int k = (biased == 0 ? 1 : static_cast<int>(biased)) - 150;
-  const int shift = std::countl_zero(m) - 8;
-  m <<= shift;
-  k -= shift;
+  std::uint32_t m = (magnitude & 0x7FFFFF) | 0x800000;
+  int j = static_cast<int>(biased) - 127;
+  if (biased == 0) {
+    const int shift = std::countl_zero(magnitude) - 8;
+    m = magnitude << shift;
+    j = -126 - shift;
+  }
 
   // z = value x 10^scale lies in [10^16, 2 x 10^17).
-  const int scale = 16 - floor_log10_of_power_of_two(k + 23);
-  const BinaryPower& power = powers[static_cast<std::size_t>(scale - smallest_scale)];
+  const Binade& binade = binades[static_cast<std::size_t>(j - smallest_binade)];
+  const int scale = binade.scale;
+  const Wide& power = binade.significand;
   // floor(m x significand / 2^64), below 2^88: the low half of the product only carries in.
-  const Wide top = multiply(m, power.significand.high);
-  const std::uint64_t carried = multiply(m, power.significand.low).high;
+  const Wide top = multiply(m, power.high);
+  const std::uint64_t carried = multiply(m, power.low).high;
   const std::uint64_t low = top.low + carried;
   const std::uint64_t high = top.high + (low < carried ? 1 : 0);
   // That is z' x 2^fraction_bits, 29 to 34 bits of it after the point. z' <= z, and z falls
   // short of z' + 2^-fraction_bits x (1 + 2^-40), the cut significand's part and the cut low
   // half's together: z < z' + 2 units of the last place.
-  const int fraction_bits = -(64 + power.binary_exponent + k);
+  const int fraction_bits = binade.fraction_bits;
   const std::uint64_t whole = high << (64 - fraction_bits) | low >> fraction_bits;
   const std::uint64_t one = std::uint64_t{1} << fraction_bits;
   const std::uint64_t fraction = low & (one - 1);
