@@ -55,7 +55,7 @@ void store_bytes(char* out, std::uint64_t bytes) {
 // E+dd or E-dd for |shown| < 100, as the 4 bytes of a number, the first the lowest.
 std::uint64_t exponent_text(int shown) {
   const auto size = static_cast<std::uint64_t>(shown < 0 ? -shown : shown);
-  const std::uint64_t sign = shown < 0 ? '-' : '+';
+  const std::uint64_t sign = static_cast<unsigned char>(shown < 0 ? '-' : '+');
   return 'E' | sign << 8 | ('0' + size / 10) << 16 | ('0' + size % 10) << 24;
 }
 
