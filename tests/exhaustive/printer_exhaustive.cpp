@@ -91,10 +91,14 @@ void work() {
 int main(int argc, char** argv) {
   unsigned threads =
       std::thread::hardware_concurrency() > 0 ? std::thread::hardware_concurrency() : 1;
-  if (argc > 1) threads = static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10));
-  if (threads == 0) {
-    std::fprintf(stderr, "usage: printer_exhaustive [THREADS], THREADS at least 1\n");
-    return 2;
+  if (argc > 1) {
+    char* end = nullptr;
+    const unsigned long wanted = std::strtoul(argv[1], &end, 10);
+    if (*end != '\0' || wanted == 0 || wanted > 1024 || argv[1][0] == '-') {
+      std::fprintf(stderr, "usage: printer_exhaustive [THREADS], THREADS from 1 to 1024\n");
+      return 2;
+    }
+    threads = static_cast<unsigned>(wanted);
   }
   std::printf("printer against the reference, %u threads\n", threads);
   std::vector<std::thread> pool;
