@@ -1,11 +1,11 @@
+#include "console/real_digits.hpp"
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-
-#include "console/real_digits.hpp"
 
 namespace coulomb {
 namespace {
@@ -105,7 +105,8 @@ constexpr auto powers = [] {
 constexpr int smallest_binade = -149;
 constexpr int largest_binade = 127;
 
-// floor(log10(2^j)) for every binade (78913 / 2^18 is log10(2) to within 2^-23).
+// floor(log10(2^j)) for every binade: 78913 / 2^18 falls short of log10(2) by less than
+// 10^-6, which moves no floor for |j| < 150.
 constexpr int floor_log10_of_power_of_two(int j) { return (j * 78913) >> 18; }
 
 // What the estimate needs for the values of one binade: the scale that brings them into
