@@ -1,11 +1,11 @@
-#include "console/real_digits.hpp"
-
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+
+#include "console/real_digits.hpp"
 
 namespace coulomb {
 namespace {
