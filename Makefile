@@ -87,10 +87,11 @@ EXHAUSTIVE_FLAGS_clang := -DCMAKE_CXX_COMPILER=clang++
 EXHAUSTIVE_FLAGS_linux-i686 := -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/linux-i686.cmake \
   -DCMAKE_CXX_FLAGS=-mfpmath=387 -DCMAKE_EXE_LINKER_FLAGS=-static
 EXHAUSTIVE_DIR := build/exhaustive$(if $(filter-out native,$(EXHAUSTIVE_ON)),-$(EXHAUSTIVE_ON))
+# EXHAUSTIVE_THREADS=N runs it on N threads (the default: one per processor).
 check-exhaustive: ## the printer against its reference over every finite single (minutes)
 	cmake -S tests/exhaustive -B $(EXHAUSTIVE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(EXHAUSTIVE_FLAGS_$(EXHAUSTIVE_ON))
 	cmake --build $(EXHAUSTIVE_DIR)
-	./$(EXHAUSTIVE_DIR)/printer_exhaustive
+	./$(EXHAUSTIVE_DIR)/printer_exhaustive $(EXHAUSTIVE_THREADS)
 
 DIFFERENTIAL_TEXTS ?= 1000000000
 check-differential: ## the real conversion against its full path on generated texts (10^9: minutes)

@@ -25,6 +25,8 @@ add_library(coulomb_core STATIC
   ${coulomb_source_dir}/console/real_conversion.cpp
   ${coulomb_source_dir}/console/real_fast_path.cpp
   ${coulomb_source_dir}/console/integer_conversion.cpp
+  ${coulomb_source_dir}/console/real_digits_exact.cpp
+  ${coulomb_source_dir}/console/real_digits_estimate.cpp
   ${coulomb_source_dir}/console/real_format.cpp
   ${coulomb_source_dir}/console/output_record.cpp
   ${coulomb_source_dir}/console/input_record.cpp

@@ -3,17 +3,20 @@
 // value rounded to 7 significant digits. That value is D7 × 10^(E − 7) exactly (the fixed
 // form shows zeros past the 7th digit), so reading it from the reference's digits must give
 // the same bits, and the C library's correctly rounded single lies within one unit in the
-// last place (the conversion rounds twice, through double precision).
+// last place (the conversion rounds twice, through double precision). The printer's
+// estimated 17 digits, where it gives them, are its exact ones.
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/output_record.hpp"
 #include "console/real_conversion.hpp"
+#include "console/real_digits.hpp"
 #include "console/real_format.hpp"
 #include "real_format_oracle.hpp"
 #include "real_text_check.hpp"
@@ -51,6 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&bits, data, 4);
   const float value = std::bit_cast<float>(bits);
   if (!std::isfinite(value)) return 0;
+
+  const std::uint32_t magnitude = bits & 0x7FFFFFFF;
+  if (magnitude != 0) {
+    const std::optional<coulomb::SeventeenDigits> estimate =
+        coulomb::estimated_seventeen_digits(magnitude);
+    if (estimate && *estimate != coulomb::exact_seventeen_digits(magnitude)) fail();
+  }
 
   const coulomb::RealText form = coulomb::format_real(value);
   const std::string_view text(form.chars, std::size_t(form.length));

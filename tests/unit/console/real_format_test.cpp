@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console/real_digits.hpp"
 #include "real_format_oracle.hpp"
 
 namespace coulomb {
@@ -70,6 +71,32 @@ TEST(RealFormatTest, FieldCases) {
     EXPECT_EQ(with_field_blanks(printed(row.bits)), row.field);
     // The reference must agree too, or its verdicts below mean nothing.
     EXPECT_EQ(with_field_blanks(oracle::printed_form(row.bits)), row.field);
+  }
+}
+
+struct ExactPathCase {
+  std::uint32_t bits;
+  SeventeenDigits digits;
+  const char* field;
+  const char* what;
+};
+
+// The only positive values whose estimated 17 digits lie too near the halfway point to be
+// decided from the estimate (the exhaustive check counts them): they take the exact path.
+// clang-format off
+const ExactPathCase exact_path_cases[] = {
+  // bits       17 digits, exponent         field               what
+  {0x085334B8, {63557473446824094, -33}, "   6.355747E-34", "exact digits 6.3557473446824094|4999999996..."},
+  {0x0A0400F3, {63557473446824094, -32}, "   6.355747E-33", "the same digits, 10 times as large"},
+};
+// clang-format on
+
+TEST(RealFormatTest, ValuesTheEstimateLeavesToTheExactPath) {
+  for (const ExactPathCase& row : exact_path_cases) {
+    SCOPED_TRACE(row.what);
+    EXPECT_FALSE(estimated_seventeen_digits(row.bits).has_value());  // still the exact path
+    EXPECT_EQ(exact_seventeen_digits(row.bits), row.digits);
+    EXPECT_EQ(with_field_blanks(printed(row.bits)), row.field);
   }
 }
 
