@@ -6,28 +6,10 @@
 #include <optional>
 
 #include "console/real_digits.hpp"
+#include "console/wide_product.hpp"
 
 namespace coulomb {
 namespace {
-
-// A 128-bit number, high x 2^64 + low.
-struct Wide {
-  std::uint64_t high;
-  std::uint64_t low;
-};
-
-// m x t exactly (at most 96 bits): one multiplication where the compiler has a 128-bit type,
-// two of 32 x 32 bits on the 32-bit targets, which have none.
-constexpr Wide multiply(std::uint32_t m, std::uint64_t t) {
-#ifdef __SIZEOF_INT128__
-  const unsigned __int128 product = static_cast<unsigned __int128>(t) * m;
-  return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
-#else
-  const std::uint64_t low = std::uint64_t{m} * static_cast<std::uint32_t>(t);
-  const std::uint64_t high = std::uint64_t{m} * (t >> 32) + (low >> 32);  // < 2^64
-  return {high >> 32, high << 32 | static_cast<std::uint32_t>(low)};
-#endif
-}
 
 // 10^scale as significand x 2^binary_exponent, the significand (high x 2^64 + low) in
 // [2^127, 2^128) and cut, never rounded up: it is at most 10^scale and above it by less than
@@ -157,8 +139,8 @@ std::optional<SeventeenDigits> estimated_seventeen_digits(std::uint32_t magnitud
   const int scale = binade.scale;
   const Wide& power = binade.significand;
   // floor(m x significand / 2^64), below 2^88: the low half of the product only carries in.
-  const Wide top = multiply(m, power.high);
-  const std::uint64_t carried = multiply(m, power.low).high;
+  const Wide top = multiply_wide(m, power.high);
+  const std::uint64_t carried = multiply_wide(m, power.low).high;
   const std::uint64_t low = top.low + carried;
   const std::uint64_t high = top.high + (low < carried ? 1 : 0);
   // That is z' x 2^fraction_bits, 29 to 34 bits of it after the point. z' <= z, and z falls

@@ -4,10 +4,10 @@
 #include <array>
 #include <bit>
 #include <cstddef>
-#include <cstring>
 #include <optional>
 
 #include "console/digit_words.hpp"
+#include "console/wide_product.hpp"
 #include "errors/error_numbers.hpp"
 
 namespace coulomb {
@@ -80,27 +80,6 @@ constexpr std::array<PowerOfTen64, power_count> make_power_table() {
 
 constexpr std::array<PowerOfTen64, power_count> power_table = make_power_table();
 
-// --- The product --------------------------------------------------------------------------
-
-struct Product {
-  std::uint64_t high, low;
-};
-
-Product multiply(std::uint64_t a, std::uint64_t b) {
-#if defined(__SIZEOF_INT128__)
-  const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
-  return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
-#else
-  // Without a 128-bit type: four 32-bit products, their middle sum carried.
-  const std::uint64_t a_low = a & 0xFFFFFFFF, a_high = a >> 32;
-  const std::uint64_t b_low = b & 0xFFFFFFFF, b_high = b >> 32;
-  const std::uint64_t low = a_low * b_low;
-  const std::uint64_t cross = (low >> 32) + (a_high * b_low & 0xFFFFFFFF) + a_low * b_high;
-  return {a_high * b_high + (a_high * b_low >> 32) + (cross >> 32),
-          cross << 32 | (low & 0xFFFFFFFF)};
-#endif
-}
-
 // --- Reading the digits ---------------------------------------------------------------------
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -159,7 +138,7 @@ Estimate estimate(const DecimalReading& reading) {
   const int zeros = std::countl_zero(reading.digits);
   const PowerOfTen64 power =
       power_table[static_cast<std::size_t>(reading.scale - fast_power_lowest)];
-  const Product p = multiply(reading.digits << zeros, power.significand);
+  const Wide p = multiply_wide(reading.digits << zeros, power.significand);
   // The product lies in [2^126, 2^128).
   if ((p.high & top_bit) != 0) return {p.high, std::int64_t{power.exponent} + 64 - zeros};
   return {p.high << 1 | p.low >> 63, std::int64_t{power.exponent} + 63 - zeros};
