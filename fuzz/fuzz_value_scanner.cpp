@@ -20,11 +20,11 @@
 #include <string_view>
 #include <vector>
 
-#include "console/character_runs.hpp"
 #include "console/input_record.hpp"
 #include "console/value_scanner.hpp"
 #include "console/value_summary.hpp"
 #include "errors/error_numbers.hpp"
+#include "summary_by_runs.hpp"
 
 namespace {
 
@@ -140,20 +140,9 @@ Trace run(bool console, std::uint8_t options, const std::uint8_t* sizes, std::st
 // The bytes as one value text: by characters, and with each run of digits handed over as
 // two runs cut `cut` digits in.
 void compare_summaries(std::string_view text, std::size_t cut) {
-  coulomb::ValueSummary by_characters, by_runs;
+  coulomb::ValueSummary by_characters;
   for (const char c : text) by_characters.add(c);
-  while (!text.empty()) {
-    const std::size_t digits = coulomb::leading_digits(text);
-    if (digits == 0) {
-      by_runs.add(text.front());
-      text.remove_prefix(1);
-      continue;
-    }
-    const std::size_t first = std::min(cut, digits);
-    by_runs.add_digits(text.substr(0, first));
-    by_runs.add_digits(text.substr(first, digits - first));
-    text.remove_prefix(digits);
-  }
+  const coulomb::ValueSummary by_runs = coulomb::summary_by_runs(text, cut);
   if (!(by_runs == by_characters)) fail();
 }
 

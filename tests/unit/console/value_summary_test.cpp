@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/character_runs.hpp"
+#include "summary_by_runs.hpp"
 
 namespace coulomb {
 namespace {
@@ -13,25 +13,6 @@ namespace {
 ValueSummary by_characters(std::string_view text) {
   ValueSummary summary;
   for (const char c : text) summary.add(c);
-  return summary;
-}
-
-// Each run of digits goes in as two runs, cut `cut` digits in (or whole when it is
-// shorter); every other character goes in alone.
-ValueSummary by_runs(std::string_view text, std::size_t cut) {
-  ValueSummary summary;
-  while (!text.empty()) {
-    const std::size_t digits = leading_digits(text);
-    if (digits == 0) {
-      summary.add(text.front());
-      text.remove_prefix(1);
-      continue;
-    }
-    const std::size_t first = std::min(cut, digits);
-    summary.add_digits(text.substr(0, first));
-    summary.add_digits(text.substr(first, digits - first));
-    text.remove_prefix(digits);
-  }
   return summary;
 }
 
@@ -65,7 +46,7 @@ TEST(ValueSummary, DigitRunsGiveTheSummaryOfTheirCharacters) {
   for (const std::string& text : texts) {
     const ValueSummary expected = by_characters(text);
     for (std::size_t cut = 0; cut <= 30; ++cut) {
-      EXPECT_TRUE(by_runs(text, cut) == expected) << text << " cut at " << cut;
+      EXPECT_TRUE(summary_by_runs(text, cut) == expected) << text << " cut at " << cut;
     }
   }
 }
