@@ -14,9 +14,9 @@
 #include <cstring>
 #include <string>
 
-#include "console/integer_conversion.hpp"
-#include "console/real_conversion.hpp"
-#include "console/real_format.hpp"
+#include "numeric/integer_conversion.hpp"
+#include "numeric/real_conversion.hpp"
+#include "numeric/real_format.hpp"
 #include "sets.hpp"
 
 namespace coulomb::bench {
