@@ -3,6 +3,9 @@
 // wall time of each and their ratio, their peak memory and their system calls:
 //   plain   "1", "1" and an empty reply;
 //   blanks  10 MiB of lines that hold only blanks before the same three lines;
+//   crlf    the same blank lines, each ending CR LF;
+//   items   10^5 further items after each value on its line: "1," repeated, "1*1,"
+//           repeated, commas;
 //   digits  r's value written with a million digits, then "1" and an empty reply.
 // Each big session reads thousands of blocks, so their cost shows whether the calculator's
 // work per input byte stays small beside the reads that any program must make.
@@ -53,20 +56,34 @@ struct Session {
 };
 
 // Every session gives the plain one's output. The blanks come as a padded text file would
-// bring them, in lines of 79 blanks, so that the blank skipping meets line ends as well;
-// the digits as "1", zeros and an exponent that brings the value back to 1, so that both
-// value summaries go past the digits they keep.
+// bring them, in lines of 79 blanks (78 before a CR LF), so that the blank skipping meets
+// line ends as well; the digits as "1", zeros and an exponent that brings the value back
+// to 1, so that both value summaries go past the digits they keep.
 std::vector<Session> make_sessions(int runs) {
   const std::string after_r = "\n1\n\n";  // r's line end, z and the empty reply
   const std::string values = "1" + after_r;
   constexpr int blank_lines = 131072;  // 10 MiB with their line ends
-  std::string blanks;
-  blanks.reserve(std::size_t(blank_lines) * 80 + values.size());
-  for (int i = 0; i < blank_lines; ++i) blanks.append(79, ' ').push_back('\n');
+  std::string blanks, crlf_blanks;
+  for (int i = 0; i < blank_lines; ++i) {
+    blanks.append(79, ' ').push_back('\n');
+    crlf_blanks.append(78, ' ').append("\r\n");
+  }
+  // The items that each value line holds after its value, a third of each kind.
+  constexpr int items_per_kind = 33333;
+  std::string items;
+  for (const char* item : {"1,", "1*1,", ","}) {
+    for (int i = 0; i < items_per_kind; ++i) items += item;
+  }
+  items += "1";  // the 100000th
   const int big_runs = std::max(1, runs / 10);
   return {
       {"plain", "\"1\", \"1\", an empty reply", values, runs},
       {"blanks", "131072 lines of 79 blanks (10 MiB), then as plain", blanks + values, big_runs},
+      {"crlf", "131072 lines of 78 blanks and CR LF (10 MiB), then as plain", crlf_blanks + values,
+       big_runs},
+      {"items",
+       "\"1,\" and 10^5 items (\"1,\", \"1*1,\", \",\") for r, the same for z; an empty reply",
+       "1," + items + "\n1," + items + "\n\n", big_runs},
       {"digits", "r is \"1\", 999999 zeros, \"e-999999\"; then as plain",
        "1" + std::string(999999, '0') + "e-999999" + after_r, big_runs},
   };
