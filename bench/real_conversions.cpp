@@ -7,8 +7,10 @@
 // SIZE (default 1000000) texts of each set, in an order shuffled anew every round, so that
 // a busy moment of the machine does not fall on one side of a ratio more than on another;
 // a ratio is the median of the rounds' ratios. Beside each time stand the instructions per
-// item inside the pass over the first COUNTED (default 100000) texts, counted by callgrind
-// running instruction_counts (the program beside this one), when valgrind is at hand.
+// item of a pass over the same set made COUNTED (default 100000) texts long, counted by
+// callgrind running instruction_counts (the program beside this one), when valgrind is at
+// hand. The typed set has only its 30 texts: its passes are repeated, so the branch
+// predictor may learn them.
 //
 // Before the times, each set is checked once: the program and fast_float must give the
 // same bits for every text where both give a value (otherwise the exit status is 1), and
@@ -88,11 +90,13 @@ Check check(const RealSet& set) {
 
 volatile std::uint64_t sink;
 
+// A pass over a small set is repeated, so that each timing spans many clock ticks.
 double nanoseconds_per_item(const RealConverter& converter, const Texts& texts) {
+  const std::size_t passes = std::max<std::size_t>(1, 100000 / texts.size());
   const auto start = std::chrono::steady_clock::now();
-  sink = sink + converter.pass(texts);
+  for (std::size_t pass = 0; pass < passes; ++pass) sink = sink + converter.pass(texts);
   const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
-  return spent.count() / double(texts.size());
+  return spent.count() / double(passes * texts.size());
 }
 
 double median(std::vector<double> values) {
@@ -215,9 +219,11 @@ int run(int argc, char** argv) {
       "real conversions: %d rounds over %zu distinct texts a set (typed: its own), "
       "instructions over the first %zu\n\n",
       rounds, size, counted);
-  std::printf("%-8s %8s %9s %10s", "set", "texts", "full path", "ours ns/ins");
+  std::printf("%-8s %8s %9s  %-14s", "", "", "", "ours");
+  for (std::size_t i = 1; i < converters.size(); ++i) std::printf("  | %-26s", converters[i].name);
+  std::printf("\n%-8s %8s %9s  %6s %7s", "set", "texts", "full path", "ns", "instr");
   for (std::size_t i = 1; i < converters.size(); ++i) {
-    std::printf("  | %-10s ns/ins  ratio ns/ins", converters[i].name);
+    std::printf("  | %6s %7s %5s %5s", "ns", "instr", "r.ns", "r.in");
   }
   std::printf("\n");
   std::mt19937 generator(20240611);
@@ -231,13 +237,12 @@ int run(int argc, char** argv) {
     for (const RealConverter& converter : converters) {
       counts.push_back(instructions_per_item(directory, converter.name, name, counted));
     }
-    std::printf("%-8s %8zu %8.3f%% %5.1f %s", name, set.texts.size(),
+    std::printf("%-8s %8zu %8.3f%%  %6.1f %s", name, set.texts.size(),
                 100.0 * double(checked.undecided) / double(set.texts.size()), times.nanoseconds[0],
                 instructions(counts[0]).c_str());
     for (std::size_t i = 1; i < converters.size(); ++i) {
-      std::printf("  | %10.1f %s %5.2f %6.2f", times.nanoseconds[i],
-                  instructions(counts[i]).c_str(), times.ratios[i],
-                  counts[0] > 0 && counts[i] > 0 ? counts[0] / counts[i] : 0.0);
+      std::printf("  | %6.1f %s %5.2f %5.2f", times.nanoseconds[i], instructions(counts[i]).c_str(),
+                  times.ratios[i], counts[0] > 0 && counts[i] > 0 ? counts[0] / counts[i] : 0.0);
     }
     std::printf(
         "\n         agreement with fast_float: %zu texts where both give a value, %zu "
