@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -50,7 +51,18 @@ namespace {
 struct Check {
   std::size_t both_give_a_value = 0, differing = 0;
   std::size_t undecided = 0;  // texts the fast path leaves to the full path
+  std::size_t ties = 0;       // of those, texts that are halfway between two normal singles
 };
+
+// Whether the text's value, correctly rounded to double precision, lies exactly halfway
+// between two normal singles: a 25-bit significand, as that of 6E10.
+bool at_a_tie(const std::string& standard_text) {
+  const double value = std::strtod(standard_text.c_str(), nullptr);
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const std::uint64_t below_single = (std::uint64_t{1} << 29) - 1;
+  const bool normal_single = std::abs(value) >= 0x1p-126 && std::abs(value) < 0x1p128;
+  return normal_single && (bits & below_single) == std::uint64_t{1} << 28;
+}
 
 // Whether the fast path, on the text or on its summary as convert_real goes, decides.
 bool fast_path_decides(const std::string& text) {
@@ -65,7 +77,10 @@ Check check(const RealSet& set) {
   Check result;
   int shown = 0;
   for (std::size_t i = 0; i < set.texts.size(); ++i) {
-    result.undecided += !fast_path_decides(set.texts[i]);
+    if (!fast_path_decides(set.texts[i])) {
+      ++result.undecided;
+      if (at_a_tie(set.standard_texts[i])) ++result.ties;
+    }
     const RealResult ours = convert_real(set.texts[i]);
     const std::string& standard = set.standard_texts[i];
     float theirs = 0;
@@ -113,8 +128,10 @@ struct Times {
 Times time_set(const RealSet& set, int rounds, std::mt19937& generator) {
   const std::vector<RealConverter>& converters = real_converters();
   std::vector<std::vector<double>> per_round(converters.size());
-  for (const RealConverter& converter : converters)
+  // A pass of each first, untimed, so that no conversion meets the set's memory cold.
+  for (const RealConverter& converter : converters) {
     nanoseconds_per_item(converter, converter.texts_of(set));
+  }
   std::vector<std::size_t> order(converters.size());
   std::iota(order.begin(), order.end(), 0);
   for (int round = 0; round < rounds; ++round) {
@@ -246,8 +263,8 @@ int run(int argc, char** argv) {
     }
     std::printf(
         "\n         agreement with fast_float: %zu texts where both give a value, %zu "
-        "differ; fast path undecided on %zu\n",
-        checked.both_give_a_value, checked.differing, checked.undecided);
+        "differ; fast path undecided on %zu, %zu of them at a tie\n",
+        checked.both_give_a_value, checked.differing, checked.undecided, checked.ties);
     std::fflush(stdout);
   }
   rmdir(directory);

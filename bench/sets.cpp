@@ -74,13 +74,13 @@ Texts people_texts(std::size_t size) {
       case 1: text += with_point(digits, 1 + generator() % digits.size()); break;
       case 2: text += with_point(digits, generator() % digits.size()); break;
       default:
-        text += generator() % 2 ? "0." : ".";
+        text += generator() % 2 != 0 ? "0." : ".";
         text += std::string(generator() % 4, '0') + digits;
     }
-    if (generator() % 2) return text;
+    if (generator() % 2 != 0) return text;
     const int exponent = int(generator() % 84) - 45;
     const char letter = "EeD"[generator() % 3];
-    const bool plus_written = generator() % 2;
+    const bool plus_written = generator() % 2 != 0;
     return text + letter +
            (exponent < 0   ? "-"
             : plus_written ? "+"
