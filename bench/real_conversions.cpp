@@ -269,8 +269,10 @@ int run(int argc, char** argv) {
   }
   rmdir(directory);
   std::printf(
-      "\nratio: ours / theirs, time (median of the rounds' ratios) and instructions "
-      "per item; above 1, ours is slower\n");
+      "\nns: nanoseconds per item, the median of the rounds; instr: instructions per item;\n"
+      "r.ns, r.in: ours / theirs, in time (the median of the rounds' ratios) and in\n"
+      "instructions; above 1, ours is slower. full path: the share of the texts that the fast\n"
+      "path leaves to it; at a tie: halfway between two singles.\n");
   return agree ? 0 : 1;
 }
 
