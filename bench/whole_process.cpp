@@ -1,6 +1,6 @@
 // Runs the calculator and the minimal program on the same redirected sessions (input from
 // a file, output to a file) many times, interleaved, and prints for each session the median
-// wall time of each and their ratio, their peak memory and their system calls:
+// wall time of each and their ratio, their peak memory, their system calls and reads:
 //   plain   "1", "1" and an empty reply;
 //   blanks  10 MiB of lines that hold only blanks before the same three lines;
 //   crlf    the same blank lines, each ending CR LF;
@@ -336,6 +336,11 @@ std::string beside_this_program(const std::string& name) {
   return path.substr(0, path.rfind('/') + 1) + name;
 }
 
+long reads(const SystemCalls& calls) {
+  const auto found = calls.by_name.find("read");
+  return found == calls.by_name.end() ? 0L : found->second;
+}
+
 struct Figures {
   double ratio;
   long calculator_peak, minimal_peak;
@@ -380,10 +385,6 @@ Figures measure(const Session& session, const std::string& calculator, const std
   std::printf("system calls: calculator %s\n", describe(figures.calculator_calls).c_str());
   std::printf("system calls: minimal %s\n", describe(figures.minimal_calls).c_str());
   // The minimal program stands for the same reads only while it makes as many.
-  const auto reads = [](const SystemCalls& calls) {
-    const auto found = calls.by_name.find("read");
-    return found == calls.by_name.end() ? 0L : found->second;
-  };
   if (reads(figures.calculator_calls) != reads(figures.minimal_calls)) {
     std::printf("reads: DIFFER, calculator %ld, minimal %ld\n", reads(figures.calculator_calls),
                 reads(figures.minimal_calls));
@@ -391,8 +392,10 @@ Figures measure(const Session& session, const std::string& calculator, const std
   return figures;
 }
 
+// The total of the system calls and the reads among them, or n/a.
 std::string call_total(const SystemCalls& calls) {
-  return calls.failure.empty() ? std::to_string(calls.total) : "n/a";
+  if (!calls.failure.empty()) return "n/a";
+  return std::to_string(calls.total) + " (" + std::to_string(reads(calls)) + " reads)";
 }
 
 int run(int argc, char** argv) {
@@ -415,11 +418,11 @@ int run(int argc, char** argv) {
   }
 
   std::printf(
-      "\nsession   ratio  peak memory calculator / minimal  system calls calculator / "
+      "\nsession   ratio  peak memory calculator / minimal    system calls calculator / "
       "minimal\n");
   for (std::size_t i = 0; i < sessions.size(); ++i) {
     const Figures& f = results[i];
-    std::printf("%-8s %6.3f  %16s / %-16s  %10s / %s\n", sessions[i].name, f.ratio,
+    std::printf("%-8s %6.3f  %16s / %-16s  %20s / %s\n", sessions[i].name, f.ratio,
                 kilobytes(f.calculator_peak).c_str(), kilobytes(f.minimal_peak).c_str(),
                 call_total(f.calculator_calls).c_str(), call_total(f.minimal_calls).c_str());
   }
