@@ -25,6 +25,8 @@ struct Outcome {
   std::optional<int> status;  // the exit status, when the program exited
   int signal = 0;             // the signal that ended the program, when one did
   bool timed_out = false;
+  double cpu_seconds = 0;  // the program's user and system time, once it has ended
+  double run_seconds = 0;  // from its start to its end
   std::string problem;  // a setup that failed, or a dialogue step that was never reached
 };
 
