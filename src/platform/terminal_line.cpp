@@ -22,8 +22,8 @@ ReadResult TerminalLines::deliver_typed(TerminalSource& terminal) {
     // say, until it comes (VMIN above 0) or at most VTIME (VMIN 0).
     const int waiting = terminal.available();
     const int room = int(sizeof delivered_);
-    const ReadResult result =
-        terminal.read(delivered_, waiting <= 0 ? 1 : waiting < room ? waiting : room);
+    const int size = waiting <= 0 ? 1 : waiting < room ? waiting : room;
+    const ReadResult result = terminal.read(delivered_, size);
     if (result.failed || result.count > 0) return result;
     // Nothing typed yet (a timed or polling read): the terminal is waited on, not read
     // again at once, which a hung-up terminal would answer with no bytes forever.
@@ -78,9 +78,7 @@ ReadResult TerminalLines::assemble(TerminalSource& terminal) {
     }
     switch (key(c, settings)) {
       case Key::LineFeed: return hand_out(true);
-      case Key::Enter:
-        ended_by_return_ = true;
-        return hand_out(false);
+      case Key::Enter: ended_by_return_ = true; return hand_out(false);
       // At the start of a line the end of the input; in mid-line the line waits for the
       // rest, as a canonical terminal does.
       case Key::EndOfFile:

@@ -20,8 +20,7 @@ bool ends_directory(std::string_view dir, char directory_separator) {
 
 }  // namespace
 
-const char* environment_value(const char* const* entries, std::string_view name,
-                              bool ignore_case) {
+const char* environment_value(const char* const* entries, std::string_view name, bool ignore_case) {
   for (const char* const* entry = entries; *entry != nullptr; ++entry) {
     const std::string_view e = *entry;
     if (e.size() <= name.size() || e[name.size()] != '=') continue;
@@ -65,8 +64,8 @@ platform::StartResult run_fallback(const char* command) {
   const char* name = platform::fallback_interpreter(platform::version());
   platform::StartResult result{-1, platform::StartFailure::NotFound};
   // The platform's own rule for the names: "path" is another variable on POSIX.
-  const char* path = environment_value(platform::environment(), "PATH",
-                                       platform::variable_names_ignore_case);
+  const char* path =
+      environment_value(platform::environment(), "PATH", platform::variable_names_ignore_case);
   if (path == nullptr) return result;
   const PathConvention convention{platform::path_list_separator, platform::directory_separator,
                                   platform::is_absolute_path};

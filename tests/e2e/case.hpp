@@ -138,7 +138,7 @@ struct Case {
   int signal = 0;  // the signal that must end the program instead of an exit
   std::vector<FileCheck> checks = {};
   TerminalMode terminal_mode = TerminalMode::Canonical;
-  bool echo = false;  // the terminal echoes what is typed, among the program's bytes
+  bool echo = false;               // the terminal echoes what is typed, among the program's bytes
   bool stdin_nonblocking = false;  // stdin's pipe is open with O_NONBLOCK
   // The state a parent may leave the program in, applied just before it starts: signals
   // blocked and ignored, a file-size limit in bytes (RLIMIT_FSIZE; -1 leaves none).

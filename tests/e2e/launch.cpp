@@ -400,9 +400,9 @@ struct Typist {
       if (Clock::now() < last + std::chrono::milliseconds(steps[next].pause_ms)) return;
       seen = at + steps[next].expect.size();
       const std::string& text = steps[next].type;
-      if (steps[next].hang_up) {
-        target.reset();  // the terminal's last master side: the program's side hangs up
-      } else if (target.open() && ::write(target.get(), text.data(), text.size()) < 0) {
+      // Closing the terminal's last master side hangs up the program's side.
+      if (steps[next].hang_up ||
+          (target.open() && ::write(target.get(), text.data(), text.size()) < 0)) {
         target.reset();
       }
       last = Clock::now();

@@ -27,7 +27,7 @@ struct Outcome {
   bool timed_out = false;
   double cpu_seconds = 0;  // the program's user and system time, once it has ended
   double run_seconds = 0;  // from its start to its end
-  std::string problem;  // a setup that failed, or a dialogue step that was never reached
+  std::string problem;     // a setup that failed, or a dialogue step that was never reached
 };
 
 // `row` has its placeholders expanded already; `dir` is its directory, `command` the

@@ -83,6 +83,26 @@ struct Row {
   int size = 132;                      // the program's reads ask for this much
 };
 
+// Runs the row's reads through the line assembly and checks what the program gets and how
+// the terminal was asked.
+void check(const Row& row) {
+  ScriptedTerminal terminal(row.mode, row.reads);
+  TerminalLines lines;
+  std::vector<std::string> presented;
+  while (presented.size() < row.presented.size()) {
+    char buffer[256];
+    const ReadResult r = lines.read(terminal, buffer, row.size);
+    presented.push_back(r.failed       ? failed
+                        : r.count == 0 ? end
+                                       : std::string(buffer, std::size_t(r.count)));
+  }
+  EXPECT_EQ(presented, row.presented) << row.name;
+  EXPECT_FALSE(terminal.asked_beyond_available) << row.name;
+  EXPECT_FALSE(terminal.spun) << row.name;
+  // One question about the settings a line at most, and none for a line's rest.
+  EXPECT_LE(terminal.settings_asked, int(row.presented.size())) << row.name;
+}
+
 std::string repeated(int n, char c) { return std::string(std::size_t(n), c); }
 
 TEST(TerminalLines, PresentWholeLinesEndingInOneCrLf) {
@@ -140,23 +160,7 @@ TEST(TerminalLines, PresentWholeLinesEndingInOneCrLf) {
       {"a short read",                 canonical,     {"123456\n"},         {"1234", "56\r\n"}, 4},
   };
   // clang-format on
-  for (const Row& row : rows) {
-    ScriptedTerminal terminal(row.mode, row.reads);
-    TerminalLines lines;
-    std::vector<std::string> presented;
-    while (presented.size() < row.presented.size()) {
-      char buffer[256];
-      const ReadResult r = lines.read(terminal, buffer, row.size);
-      presented.push_back(r.failed       ? failed
-                          : r.count == 0 ? end
-                                         : std::string(buffer, std::size_t(r.count)));
-    }
-    EXPECT_EQ(presented, row.presented) << row.name;
-    EXPECT_FALSE(terminal.asked_beyond_available) << row.name;
-    EXPECT_FALSE(terminal.spun) << row.name;
-    // One question about the settings a line at most, and none for a line's rest.
-    EXPECT_LE(terminal.settings_asked, int(row.presented.size())) << row.name;
-  }
+  for (const Row& row : rows) check(row);
 }
 
 }  // namespace

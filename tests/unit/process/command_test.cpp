@@ -90,10 +90,10 @@ TEST(EnvironmentValue, FirstEntryOfTheName) {
     const char* value;  // null: none
   };
   const Row rows[] = {
-      {"PATH", true, "/first"},   {"path", true, "/first"}, {"COMSPEC", true, ""},
-      {"comspec", true, ""},      {"PAT", true, nullptr},   {"SHELL", true, nullptr},
-      {"PATHEXT", true, ".COM"},  {"PATH", false, "/second"}, {"Path", false, "/first"},
-      {"path", false, nullptr},   {"COMSPEC", false, ""},   {"comspec", false, nullptr},
+      {"PATH", true, "/first"},  {"path", true, "/first"},   {"COMSPEC", true, ""},
+      {"comspec", true, ""},     {"PAT", true, nullptr},     {"SHELL", true, nullptr},
+      {"PATHEXT", true, ".COM"}, {"PATH", false, "/second"}, {"Path", false, "/first"},
+      {"path", false, nullptr},  {"COMSPEC", false, ""},     {"comspec", false, nullptr},
   };
   const auto shown = [](const char* value) {
     return value == nullptr ? "(none)" : '"' + std::string(value) + '"';
