@@ -80,9 +80,12 @@ class Terminal final : public TerminalSource {
   }
   bool wait() override {
     // Without a VTIME, poll counts a terminal readable only once VMIN bytes are there;
-    // fewer typed bytes are seen by asking for the count every 50 ms.
-    const bool counted = (modes_.c_lflag & ICANON) == 0 && modes_.c_cc[VTIME] == 0;
-    const int timeout = counted && modes_.c_cc[VMIN] > 1 ? 50 : -1;
+    // fewer typed bytes are seen by asking for the count every 50 ms. (Only a
+    // non-blocking descriptor waits here with VMIN above 1: a blocking read of one byte
+    // waits for it by itself.)
+    const bool minimum_above_one =
+        (modes_.c_lflag & ICANON) == 0 && modes_.c_cc[VTIME] == 0 && modes_.c_cc[VMIN] > 1;
+    const int timeout = minimum_above_one ? 50 : -1;
     for (;;) {
       pollfd readable = {descriptor_, POLLIN, 0};
       const int n = poll(&readable, 1, timeout);

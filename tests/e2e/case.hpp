@@ -139,7 +139,7 @@ struct Case {
   std::vector<FileCheck> checks = {};
   TerminalMode terminal_mode = TerminalMode::Canonical;
   bool echo = false;               // the terminal echoes what is typed, among the program's bytes
-  bool stdin_nonblocking = false;  // stdin's pipe is open with O_NONBLOCK
+  bool stdin_nonblocking = false;  // stdin's pipe, or the terminal, is open with O_NONBLOCK
   // The state a parent may leave the program in, applied just before it starts: signals
   // blocked and ignored, a file-size limit in bytes (RLIMIT_FSIZE; -1 leaves none).
   std::vector<int> blocked_signals = {};

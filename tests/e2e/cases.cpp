@@ -670,6 +670,12 @@ const std::vector<Case> kCases = {
      .expected_out = echoing_run("1", "1", "e x", "   1.437061E-09"),
      .checks = {{"argv", "[{dir}/rec]\n[-c]\n[e x]\n"}},
      .terminal_mode = TerminalMode::MinimumFive, .echo = true},
+    // Non-blocking, the terminal is waited on; poll calls it readable only once it holds
+    // VMIN bytes.
+    {.name = "console: VMIN 5 on a non-blocking terminal, r typed 1.5 s after its prompt, z with 1.5 s in its middle",
+     .targets = kNative, .in = Stdin::Terminal, .script = kTypedSlowly, .out = Stdout::Terminal,
+     .expected_out = run_printing("   1.724474E-08"), .terminal_mode = TerminalMode::MinimumFive,
+     .stdin_nonblocking = true, .waits_idle = true},
     // Enter typed as CR LF where the CR-to-LF mapping is off: the LF of a line that ended at
     // its CR is dropped when it comes with the next read.
     {.name = "console: raw mode, CR LF split over two writes at both prompts",

@@ -196,7 +196,11 @@ Plumbing plumb(const Case& row, const std::string& dir) {
     case Stdin::DevNull: p.child_in = open_at("/dev/null", O_RDONLY); break;
     case Stdin::Closed: break;
     case Stdin::Directory: p.child_in = open_at(dir, O_RDONLY | O_DIRECTORY); break;
-    case Stdin::Terminal: p.child_in = duplicate(p.slave); break;
+    case Stdin::Terminal:
+      p.child_in = duplicate(p.slave);
+      // The flag belongs to the terminal's open file, which stdout shares when it is there.
+      if (row.stdin_nonblocking) ::fcntl(p.child_in.get(), F_SETFL, O_NONBLOCK);
+      break;
   }
   if (row.in != Stdin::Closed && !p.child_in.open()) p.problem = "cannot set up stdin";
 
