@@ -831,6 +831,11 @@ const std::vector<Case> kCases = {
      .targets = kWindows, .input = "1\n1\necho hi\n", .files = {{"cmd.exe", "planted\r\n"}},
      .expected_out = kRun, .checks = {{"argv.txt", "cmd.exe /c echo hi\r\n"}},
      .windows_env = {{"COMSPEC", std::nullopt}, {"PATH", "{interpreters}"}}},
+    // Windows variable names are the same in any case: "Path" is PATH there (issue 18).
+    {.name = "command: no COMSPEC, cmd.exe from a variable \"Path\"",
+     .targets = kWindows, .input = "1\n1\necho hi\n", .expected_out = kRun,
+     .checks = {{"argv.txt", "cmd.exe /c echo hi\r\n"}},
+     .windows_env = {{"COMSPEC", std::nullopt}, {"Path", "{interpreters}"}}},
     {.name = "command: COMSPEC runs the reply",
      .targets = kWindows, .input = "1\n1\necho hi\n", .env = {kRecorderAsWindowsComspec},
      .expected_out = kRun, .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}},
