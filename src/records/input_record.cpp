@@ -76,7 +76,7 @@ int finish_line(InputStream& in) {
     } while (c != line_feed);
   }
   // The user's Enter has ended the line on the screen.
-  unit.pending_line_end = false;
+  unit.line_end.ended_by_input();
   return 0;
 }
 

@@ -322,12 +322,12 @@ TEST(ValueScanner, BlankLinesClearThePendingLineEnd) {
   const PendingRow rows[] = {{"  \n 5 x\n", false}, {"  5 x\n", true}, {"\n5 x\n", false}};
   const auto pending_after = [](const char* text, ScanPace pace) {
     ScriptedStream stream(redirected, {text});
-    stream.unit.pending_line_end = true;
+    stream.unit.line_end.ended_early();
     ValueScanner scanner(pace);
     scanner.start();
     float value = 0;
     const int error = scanner.scan_real4(stream.in, value);
-    return error == 0 && value == 5.0F && stream.unit.pending_line_end;
+    return error == 0 && value == 5.0F && stream.unit.line_end.run_owes();
   };
   for (const PendingRow& row : rows) {
     EXPECT_EQ(pending_after(row.text, ScanPace::Runs), row.pending_after) << row.text;
