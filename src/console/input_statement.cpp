@@ -1,3 +1,5 @@
+// Input statements: one scanner for every statement, the prompt's line ended before it reads,
+// and each failure turned into its report.
 #include "console/input_statement.hpp"
 
 #include "console/output_statement.hpp"

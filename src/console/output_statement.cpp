@@ -1,3 +1,5 @@
+// Output statements: the items collected, laid out into records and written to standard
+// output, with every CR LF the program writes.
 #include "console/output_statement.hpp"
 
 #include <vector>

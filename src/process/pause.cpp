@@ -1,3 +1,5 @@
+// The pause: its message, the reply read from a console or from redirected input, and the
+// command the reply holds.
 #include "process/pause.hpp"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// The end-of-run handling: the CR LF the console output still owes.
 #include "console/output_statement.hpp"
 #include "process/process.hpp"
 

@@ -1,3 +1,4 @@
+// Blocks of standard input read into the console input unit's record and taken from it.
 #include "records/input_record.hpp"
 
 #include "errors/error_numbers.hpp"

@@ -1,3 +1,5 @@
+// The list-directed scan: value texts cut from the record stream, repeat counts, and the
+// conversion and store of each item.
 #include "records/value_scanner.hpp"
 
 #include <string_view>
