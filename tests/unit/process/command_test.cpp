@@ -34,6 +34,7 @@ TEST(InterpreterCandidates, PathDirectoriesInOrder) {
   };
   // clang-format off
   const Row rows[] = {
+      // name, convention, path, candidates
       {"posix: each directory in order", posix, "/usr/bin:/bin", {"/usr/bin/sh", "/bin/sh"}},
       {"posix: a directory ending in a separator", posix, "/usr/bin/:/", {"/usr/bin/sh", "/sh"}},
       {"posix: empty entries skipped", posix, "::/bin::", {"/bin/sh"}},
@@ -84,6 +85,7 @@ TEST(EnvironmentValue, FirstEntryOfTheNameInAnyCase) {
     const char* value;  // null: none
   };
   const Row rows[] = {
+      // {name, value} pairs
       {"PATH", "/first"}, {"path", "/first"}, {"COMSPEC", ""},     {"comspec", ""},
       {"PAT", nullptr},   {"SHELL", nullptr}, {"PATHEXT", ".COM"},
   };

@@ -27,6 +27,7 @@ const std::string x100(100, 'x');
 TEST(InputRecord, BlockCompletion) {
   // clang-format off
   const BlockRow rows[] = {
+      // name                             reads                      block             error calls
       {"a line in one read",              {"12\n"},                  "12\n",           0,    1},
       {"lines in one read stay together", {"1\n2\n"},                "1\n2\n",         0,    1},
       {"a line in two pieces",            {"1", "5\n2\n"},           "15\n2\n",        0,    2},
