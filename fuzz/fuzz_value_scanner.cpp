@@ -93,7 +93,7 @@ struct Trace {
 
   void step(const coulomb::ConsoleUnit& unit, int error) {
     steps.insert(steps.end(), {error, unit.read_position, unit.last_index, unit.end_of_input,
-                               unit.pending_line_end});
+                               unit.line_end.run_owes()});
   }
   bool operator==(const Trace&) const = default;
 };
@@ -125,7 +125,8 @@ int run_statements(coulomb::InputStream& in, coulomb::ScanPace pace, Trace& trac
 Trace run(bool console, std::uint8_t options, const std::uint8_t* sizes, std::string_view bytes,
           coulomb::ScanPace pace) {
   coulomb::ConsoleUnit unit;
-  unit.pending_line_end = (options & 2) != 0;
+  // The input statement has ended the prompt's line; the run still owes a CR LF.
+  if ((options & 2) != 0) unit.line_end.ended_early();
   BlockInput source(console, (options & 1) != 0, sizes, bytes);
   coulomb::InputStream in{unit, source};
   Trace trace;

@@ -1,3 +1,4 @@
+// The program: the calculator's sequence inside the process frame.
 #include "app/calculator.hpp"
 #include "process/process.hpp"
 

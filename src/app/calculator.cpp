@@ -1,3 +1,4 @@
+// The calculator's sequence of statements, from the banner to the pause.
 #include "app/calculator.hpp"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The potential itself: the one formula of the program, in single precision.
 #include "app/potential.hpp"
 
 namespace coulomb {

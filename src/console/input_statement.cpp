@@ -1,3 +1,5 @@
+// Input statements: one scanner for every statement, the prompt's line ended before it reads,
+// and each failure turned into its report.
 #include "console/input_statement.hpp"
 
 #include "console/output_statement.hpp"
@@ -26,11 +28,8 @@ InputStream statement_stream() {
     statement_set_up = true;
     set_current_statement(StatementKind::Read, unit.name);
     // On the shared unit this ends the prompt's line, so the user types below it; the
-    // pending line end is cleared when the statement first finishes a line.
-    if (unit.pending_line_end) {
-      write_line_end();
-      unit.empty();
-    }
+    // user's Enter settles what the run still owes when the statement finishes a line.
+    if (end_waiting_record(unit)) unit.empty();
     scanner().start();
   }
   return {unit, standard_input_source()};

@@ -1,3 +1,5 @@
+// Output statements: the items collected, laid out into records and written to standard
+// output, with every CR LF the program writes.
 #include "console/output_statement.hpp"
 
 #include <vector>
@@ -15,16 +17,19 @@ namespace {
 // The items of the statement running; each text item holds a copy of its text.
 std::vector<OutputItem> items;
 
-constexpr std::string_view line_end = "\r\n";
+// Every CR LF of standard output goes through here; the result is not looked at.
+void write_line_end() {
+  constexpr std::string_view line_end = "\r\n";
+  platform::write(platform::standard_output, line_end.data(), int(line_end.size()));
+}
 
 class ConsoleRecordSink final : public RecordSink {
  public:
   explicit ConsoleRecordSink(ConsoleUnit& unit) : unit_(unit) {}
 
   void write_record(std::string_view record) override {
-    if (unit_.pending_line_end) {
-      platform::write(unit_.descriptor, line_end.data(), int(line_end.size()));
-    }
+    // Output goes to standard output, so the unit's descriptor is standard output here.
+    if (unit_.line_end.record_waits()) write_line_end();
     // The carriage-control blank is never written; an empty rest costs no write.
     record.remove_prefix(1);
     if (!record.empty()) {
@@ -37,7 +42,7 @@ class ConsoleRecordSink final : public RecordSink {
         raise_run_time_error(error_number::file_read_only_or_locked);
       }
     }
-    unit_.pending_line_end = true;
+    unit_.line_end.record_written();
   }
 
  private:
@@ -60,8 +65,15 @@ void end_output_statement() {
   items.clear();
 }
 
-void write_line_end() {
-  platform::write(platform::standard_output, line_end.data(), int(line_end.size()));
+bool end_waiting_record(ConsoleUnit& unit) {
+  if (!unit.line_end.record_waits()) return false;
+  write_line_end();
+  unit.line_end.ended_early();
+  return true;
+}
+
+void write_owed_line_end() {
+  if (console_output_unit().line_end.run_owes()) write_line_end();
 }
 
 }  // namespace coulomb

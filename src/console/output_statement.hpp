@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "records/console_unit.hpp"
+
 namespace coulomb {
 
 void begin_output_statement();
@@ -13,8 +15,11 @@ void output_real4_item(float value);
 // that counts as an error ends the program with its report instead.
 void end_output_statement();
 
-// Writes the CR LF that ends an open line to standard output; the result is not looked at.
-// The caller decides what becomes of the pending line end.
-void write_line_end();
+// Before the input's prompt is answered or the pause message is written: when a record of
+// the unit waits for its CR LF, writes it and returns true. The run still owes a CR LF.
+bool end_waiting_record(ConsoleUnit& unit);
+
+// The end of the run: writes the CR LF the console output unit still owes, if it owes one.
+void write_owed_line_end();
 
 }  // namespace coulomb

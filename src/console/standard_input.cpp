@@ -1,3 +1,4 @@
+// Standard input as the byte source of the console input unit.
 #include "console/standard_input.hpp"
 
 #include "platform/platform.hpp"

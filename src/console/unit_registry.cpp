@@ -1,3 +1,4 @@
+// The console units in static storage, and the descriptor each statement points them at.
 #include "console/unit_registry.hpp"
 
 #include "platform/platform.hpp"

@@ -1,3 +1,4 @@
+// The message table's texts, one for each statement error number.
 #include "errors/error_messages.hpp"
 
 #include "errors/error_numbers.hpp"

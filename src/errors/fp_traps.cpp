@@ -1,3 +1,4 @@
+// The floating-point exception policy and the report each fatal trap gives.
 #include "errors/fp_traps.hpp"
 
 #include "errors/error_numbers.hpp"

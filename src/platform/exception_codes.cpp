@@ -1,3 +1,4 @@
+// Windows exception codes mapped to the trap kinds the program reports.
 #include "platform/exception_codes.hpp"
 
 #include "platform/fp_flags.hpp"

@@ -1,3 +1,4 @@
+// Terminal bytes assembled into the lines a console gives: keys, line length, end of input.
 #include "platform/terminal_line.hpp"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// The meaning of each POSIX write error for the write loop.
 #include "platform/write_failure.hpp"
 
 #include <errno.h>

@@ -1,3 +1,4 @@
+// The loop that continues short writes until every byte is written or a cause stops it.
 #include "platform/write_loop.hpp"
 
 namespace platform {

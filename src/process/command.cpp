@@ -1,3 +1,5 @@
+// Running the pause's command: the interpreter found through the environment, and the
+// fallback when none starts.
 #include "process/command.hpp"
 
 #include <string>

@@ -1,3 +1,5 @@
+// The pause: its message, the reply read from a console or from redirected input, and the
+// command the reply holds.
 #include "process/pause.hpp"
 
 #include <cstdlib>
@@ -75,9 +77,9 @@ std::string_view command_of_reply(std::string_view reply) {
 }
 
 void pause(std::string_view message) {
-  // The open line is ended, but the pending line end stays: the end of the run writes one
-  // more CR LF after the reply.
-  if (console_output_unit().pending_line_end) write_line_end();
+  // The open line is ended, and the run still owes a CR LF: the end of the run writes one
+  // more after the reply.
+  end_waiting_record(console_output_unit());
   write_message(message);
 
   Reply reply;

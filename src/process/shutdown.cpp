@@ -1,5 +1,5 @@
+// The end-of-run handling: the CR LF the console output still owes.
 #include "console/output_statement.hpp"
-#include "console/unit_registry.hpp"
 #include "process/process.hpp"
 
 namespace coulomb {
@@ -10,7 +10,7 @@ void end_of_run_handling() {
   static bool started = false;
   if (started) return;
   started = true;
-  if (console_output_unit().pending_line_end) write_line_end();
+  write_owed_line_end();
 }
 
 }  // namespace coulomb

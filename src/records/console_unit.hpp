@@ -1,6 +1,8 @@
 // The record state of a console unit: every output and input statement goes through one.
 #pragma once
 
+#include "records/pending_line_end.hpp"
+
 namespace coulomb {
 
 struct ConsoleUnit {
@@ -10,9 +12,9 @@ struct ConsoleUnit {
   const char* name = "CON";
   int descriptor = 0;
   char record[record_size] = {};
-  int read_position = 0;          // next byte to take from the record
-  int last_index = -1;            // last valid byte of the record; -1 when it is empty
-  bool pending_line_end = false;  // an output record still waits for its CR LF
+  int read_position = 0;  // next byte to take from the record
+  int last_index = -1;    // last valid byte of the record; -1 when it is empty
+  PendingLineEnd line_end;
   bool end_of_input = false;
 
   void empty() {

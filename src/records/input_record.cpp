@@ -1,3 +1,4 @@
+// Blocks of standard input read into the console input unit's record and taken from it.
 #include "records/input_record.hpp"
 
 #include "errors/error_numbers.hpp"
@@ -76,7 +77,7 @@ int finish_line(InputStream& in) {
     } while (c != line_feed);
   }
   // The user's Enter has ended the line on the screen.
-  unit.pending_line_end = false;
+  unit.line_end.ended_by_input();
   return 0;
 }
 

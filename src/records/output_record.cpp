@@ -1,3 +1,4 @@
+// The layout of an output statement's items into records of 80 characters.
 #include "records/output_record.hpp"
 
 #include "numeric/real_format.hpp"

@@ -1,3 +1,5 @@
+// The list-directed scan: value texts cut from the record stream, repeat counts, and the
+// conversion and store of each item.
 #include "records/value_scanner.hpp"
 
 #include <string_view>
@@ -112,9 +114,7 @@ void ValueScanner::take_runs_in_record(ConsoleUnit& unit, bool redirected) {
       // the line, and a CR finishes the line at the next LF: both stay on the character
       // path).
       const std::string_view lines = after.substr(0, leading_blanks_and_line_feeds(after));
-      if (unit.pending_line_end && lines.find('\n') != std::string_view::npos) {
-        unit.pending_line_end = false;
-      }
+      if (lines.find('\n') != std::string_view::npos) unit.line_end.ended_by_input();
       taken += lines.size();
     } else {
       taken += leading_blanks(after);

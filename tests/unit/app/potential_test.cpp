@@ -44,6 +44,7 @@ struct Row {
 
 TEST_F(PotentialTest, ResultsToTheBit) {
   constexpr Row rows[] = {
+      // r as read,  z,  v
       {0x3F800000, 1, 0x30C5821B},           // r = 1: 1.437061469822254E-09
       {0x2E5BE6FF, 79, 0x450DE8EA},          // 0.5E-10: 2270.55712890625
       {0x2EDBE6FF, 1, 0x4165EE0A},           // 1.0E-10: 14.370615005493164
@@ -76,6 +77,7 @@ TEST_F(PotentialTest, TrappingCases) {
     platform::FpTrapKind kind;
   };
   constexpr TrapRow rows[] = {
+      // r as read,  z,  kind
       {0x00000000, 0, platform::FpTrapKind::Invalid},  // 0 / 0
       {0x80000000, 0, platform::FpTrapKind::Invalid},
       {0x00000000, 5, platform::FpTrapKind::ZeroDivide},  // r = 0

@@ -25,6 +25,7 @@ TEST(RunTimeErrorReport, Bytes) {
     std::string_view bytes;
   };
   const Row rows[] = {
+      // number, text, kind, bytes
       {6501, "end of file encountered", StatementKind::Read,
        "\r\nrun-time error F6501: READ(CON)\r\n- end of file encountered\r\n"},
       {6422, "no space left on device", StatementKind::Write,

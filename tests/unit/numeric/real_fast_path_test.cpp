@@ -73,13 +73,16 @@ const Case cases[] = {
 TEST(RealFastPathTest, LeavesTheTextsNearAnEdgeToTheFullPath) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(convert_real_fast(std::string_view(c.text)).path, c.path);
+    const FastResult fast = convert_real_fast(std::string_view(c.text));
+    EXPECT_EQ(fast.path, c.path);
+    // What the fast path leaves, the full path alone decides; what it decides must agree.
+    if (fast.path != FastPath::decided) continue;
     RealSummary summary;
     for (const char* p = c.text; *p != '\0'; ++p) summary.add(*p);
     const RealResult full = convert_real_through_extended(summary);
-    const RealResult result = convert_real(std::string_view(c.text));
-    EXPECT_EQ(result.error, full.error);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(result.value), std::bit_cast<std::uint32_t>(full.value));
+    EXPECT_EQ(fast.result.error, full.error);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(fast.result.value),
+              std::bit_cast<std::uint32_t>(full.value));
   }
 }
 

@@ -19,6 +19,7 @@ struct Row {
 TEST(ExceptionCodes, TrapKinds) {
   // clang-format off
   const Row rows[] = {
+      // name                           code        mxcsr   kind
       {"invalid operation",             0xC0000090, 0,      FpTrapKind::Invalid},
       {"division by zero",              0xC000008E, 0,      FpTrapKind::ZeroDivide},
       {"overflow",                      0xC0000091, 0,      FpTrapKind::Overflow},

@@ -6,32 +6,28 @@
 namespace platform {
 namespace {
 
-TEST(WriteFailure, CauseOfEachError) {
+// The end-to-end rows give the write loop the errors a test can provoke for real (a full
+// device, a file-size limit, a descriptor open for reading only, a closed one, a pipe
+// without a reader, a full non-blocking pipe). These are the errors no such row can bring
+// about: a quota, a write the system forbids, a signal during the write.
+TEST(WriteFailure, CauseOfEachErrorNoRunCanProvoke) {
   struct Row {
     const char* what;
     int error;
-    bool descriptor_open;
     WriteStep step;
     WriteCause cause;
   };
   // clang-format off
   const Row rows[] = {
-      {"ENOSPC",             ENOSPC, true,  WriteStep::Stop,         WriteCause::DeviceFull},
-      {"EDQUOT",             EDQUOT, true,  WriteStep::Stop,         WriteCause::DeviceFull},
-      {"EFBIG",              EFBIG,  true,  WriteStep::Stop,         WriteCause::DeviceFull},
-      {"EACCES",             EACCES, true,  WriteStep::Stop,         WriteCause::AccessDenied},
-      {"EPERM",              EPERM,  true,  WriteStep::Stop,         WriteCause::AccessDenied},
-      {"EBADF, open for reading only", EBADF, true, WriteStep::Stop, WriteCause::AccessDenied},
-      {"EBADF, closed",      EBADF,  false, WriteStep::Stop,         WriteCause::Other},
-      {"EPIPE",              EPIPE,  true,  WriteStep::Stop,         WriteCause::Other},
-      {"EIO",                EIO,    true,  WriteStep::Stop,         WriteCause::Other},
-      {"EAGAIN",             EAGAIN, true,  WriteStep::WaitWritable, WriteCause::None},
-      {"EWOULDBLOCK",        EWOULDBLOCK, true, WriteStep::WaitWritable, WriteCause::None},
-      {"EINTR",              EINTR,  true,  WriteStep::Retry,        WriteCause::None},
+      // what     error   step             cause
+      {"EDQUOT",  EDQUOT, WriteStep::Stop,  WriteCause::DeviceFull},
+      {"EACCES",  EACCES, WriteStep::Stop,  WriteCause::AccessDenied},
+      {"EPERM",   EPERM,  WriteStep::Stop,  WriteCause::AccessDenied},
+      {"EINTR",   EINTR,  WriteStep::Retry, WriteCause::None},
   };
   // clang-format on
   for (const Row& row : rows) {
-    const WriteFailure f = write_failure(row.error, row.descriptor_open);
+    const WriteFailure f = write_failure(row.error, true);
     EXPECT_EQ(f.step, row.step) << row.what;
     EXPECT_EQ(f.cause, row.cause) << row.what;
   }

@@ -27,6 +27,7 @@ TEST(WriteLoop, ContinuesShortWritesAndStopsWhereATransferSays) {
     WriteResult result;
   };
   const Row rows[] = {
+      // what, attempts {count, again, cause}, asked, result {count, cause}
       {"all at once", {{10, false, none}}, {10}, {10, none}},
       {"short writes continued", {{3, false, none}, {7, false, none}}, {10, 7}, {10, none}},
       {"tried again",

@@ -34,6 +34,7 @@ TEST(InterpreterCandidates, PathDirectoriesInOrder) {
   };
   // clang-format off
   const Row rows[] = {
+      // name, convention, path, candidates
       {"posix: each directory in order", posix, "/usr/bin:/bin", {"/usr/bin/sh", "/bin/sh"}},
       {"posix: a directory ending in a separator", posix, "/usr/bin/:/", {"/usr/bin/sh", "/sh"}},
       {"posix: empty entries skipped", posix, "::/bin::", {"/bin/sh"}},
@@ -90,6 +91,7 @@ TEST(EnvironmentValue, FirstEntryOfTheName) {
     const char* value;  // null: none
   };
   const Row rows[] = {
+      // {name, case-blind, value}
       {"PATH", true, "/first"},  {"path", true, "/first"},   {"COMSPEC", true, ""},
       {"comspec", true, ""},     {"PAT", true, nullptr},     {"SHELL", true, nullptr},
       {"PATHEXT", true, ".COM"}, {"PATH", false, "/second"}, {"Path", false, "/first"},

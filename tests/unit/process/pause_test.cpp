@@ -29,6 +29,7 @@ TEST(PauseReply, TheCommandItHolds) {
   constexpr Input redirected = Input::Redirected;
   // clang-format off
   const Row rows[] = {
+      // name                                input       bytes                     command
       {"a typed command",                    console,    "dir\r\n",                "dir"},
       {"one character",                      console,    "x\r\n",                  "x"},
       {"Enter alone",                        console,    "\r\n",                   ""},

@@ -27,6 +27,7 @@ const std::string x100(100, 'x');
 TEST(InputRecord, BlockCompletion) {
   // clang-format off
   const BlockRow rows[] = {
+      // name                             reads                      block             error calls
       {"a line in one read",              {"12\n"},                  "12\n",           0,    1},
       {"lines in one read stay together", {"1\n2\n"},                "1\n2\n",         0,    1},
       {"a line in two pieces",            {"1", "5\n2\n"},           "15\n2\n",        0,    2},
@@ -72,10 +73,10 @@ TEST(InputRecord, EndOfInputIsMarked) {
 // `taken` characters of it taken first; true too when finishing the line fails.
 bool pending_after_finishing(Input input, int taken) {
   ScriptedStream stream(input, {"5\r\n"});
-  stream.unit.pending_line_end = true;
+  stream.unit.line_end.ended_early();
   char c;
   for (int i = 0; i < taken; ++i) take_character(stream.in, c);
-  return finish_line(stream.in) != 0 || stream.unit.pending_line_end;
+  return finish_line(stream.in) != 0 || stream.unit.line_end.run_owes();
 }
 
 // The user's Enter has ended the screen line, whether the line was read yet or not.

@@ -37,6 +37,7 @@ TEST(RecordLayout, Statements) {
     Records records;  // each with its carriage-control blank
   };
   const Row rows[] = {
+      // name, items, records
       {"no items", {}, {" "}},
       {"one text", {text("abc")}, {" abc"}},
       {"trailing blanks kept", {text("ab  ")}, {" ab  "}},

@@ -107,6 +107,7 @@ constexpr std::uint32_t one = 0x3F800000, one_and_half = 0x3FC00000, two_and_hal
 TEST(ValueScanner, LinesAndSeparators) {
   // clang-format off
   const Row rows[] = {
+      // name, input, reads, statements, items, error, rest
       {"blank and empty lines are passed over", console,
        {"\r\n", " \t \r\n", "2.5\r\n", "\r\n", "7\r\n"}, sequence, {two_and_half, 7}, 0, ""},
       {"2.5 7, an empty line, 3", console, {"2.5 7\r\n", "\r\n", "3\r\n"}, sequence,
@@ -147,6 +148,7 @@ TEST(ValueScanner, LinesAndSeparators) {
 TEST(ValueScanner, RepeatCountsAndSlashes) {
   // clang-format off
   const Row rows[] = {
+      // name, input, reads, statements, items, error, rest
       {"3*2.5", console, {"3*2.5\r\n", "9\r\n"}, {"rrr"},
        {two_and_half, two_and_half, two_and_half}, 0, "9\r\n"},
       {"each copy is converted for its own item", console, {"3*2\r\n", "9\r\n"}, {"rii"},
@@ -190,6 +192,7 @@ TEST(ValueScanner, RepeatCountsAndSlashes) {
 TEST(ValueScanner, QuotedAndParenthesisedValues) {
   // clang-format off
   const Row rows[] = {
+      // name, input, reads, statements, items, error, rest
       {"a quoted value is no number", console, {"'abc'\r\n"}, sequence, {kept, kept}, 6504, ""},
       {"not even a quoted number", console, {"\"1\"\r\n"}, sequence, {kept, kept}, 6504, ""},
       {"an empty quoted value is null", console, {"''\r\n", "3\r\n"}, sequence, {kept, 3}, 0,
@@ -217,6 +220,7 @@ TEST(ValueScanner, QuotedAndParenthesisedValues) {
 TEST(ValueScanner, ConsoleLinesAndEndOfInput) {
   // clang-format off
   const Row rows[] = {
+      // name, input, reads, statements, items, error, rest
       {"a console line of 130 characters", console, {std::string(129, ' ') + "5\r\n", "3\r\n"},
        sequence, {five, 3}, 0, ""},
       {"a console line of 131 characters", console, {std::string(130, ' ') + "5\r\n"},
@@ -263,6 +267,7 @@ TEST(ValueScanner, BlocksAndLongValues) {
   const std::string megabyte_of_blanks(1 << 20, ' ');
   // clang-format off
   const Row rows[] = {
+      // name, input, reads, statements, items, error, rest
       {"a value across two blocks", redirected, {std::string(130, ' ') + "2.5\n7\n"}, sequence,
        {two_and_half, 7}, 0, ""},
       {"a value across two full pipe reads", redirected,
@@ -291,6 +296,7 @@ TEST(ValueScanner, BlocksAndLongValues) {
 TEST(ValueScanner, RunsOfBlanksAndDigits) {
   // clang-format off
   const Row rows[] = {
+      // name, input, reads, statements, items, error, rest
       {"blank lines with tabs, from a file", redirected, {" \t \n\t\n\n  2.5\n7\n"}, sequence,
        {two_and_half, 7}, 0, ""},
       {"blank lines ended by CR LF, from a file", redirected, {"  \r\n \r\n2.5\r\n7\r\n"},
@@ -322,12 +328,12 @@ TEST(ValueScanner, BlankLinesClearThePendingLineEnd) {
   const PendingRow rows[] = {{"  \n 5 x\n", false}, {"  5 x\n", true}, {"\n5 x\n", false}};
   const auto pending_after = [](const char* text, ScanPace pace) {
     ScriptedStream stream(redirected, {text});
-    stream.unit.pending_line_end = true;
+    stream.unit.line_end.ended_early();
     ValueScanner scanner(pace);
     scanner.start();
     float value = 0;
     const int error = scanner.scan_real4(stream.in, value);
-    return error == 0 && value == 5.0F && stream.unit.pending_line_end;
+    return error == 0 && value == 5.0F && stream.unit.line_end.run_owes();
   };
   for (const PendingRow& row : rows) {
     EXPECT_EQ(pending_after(row.text, ScanPace::Runs), row.pending_after) << row.text;
@@ -344,6 +350,7 @@ TEST(ValueScanner, FailedRead) {
   };
   // clang-format off
   const FailRow rows[] = {
+      // name, input, reads, items
       {"at the console", console, {}, {kept, kept}},
       {"redirected", redirected, {}, {kept, kept}},
       {"inside a value", redirected, {std::string(131, ' ') + "1"}, {kept, kept}},
