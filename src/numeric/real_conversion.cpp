@@ -18,8 +18,7 @@ RealResult convert_real(const RealSummary& real) {
 RealResult convert_real(std::string_view text) {
   const FastResult fast = convert_real_fast(text);
   if (fast.path == FastPath::decided) return fast.result;
-  RealSummary real;
-  for (const char c : text) real.add(c);
+  const RealSummary real = RealSummary::of(text);
   return fast.path == FastPath::undecided ? convert_real_through_extended(real)
                                           : convert_real(real);
 }

@@ -236,7 +236,7 @@ RealResult packed(const Outcome& outcome) {
 bool is_sign(char c) { return c == '+' || c == '-'; }
 
 // An exponent from `p` on: a letter and a sign, or either, then digits. It stops growing
-// where the summary's does, at 5201 plus the mantissa's digits. Returns where it ends, or
+// where the summary's does. Returns where it ends, or
 // nothing when no digit follows.
 [[gnu::always_inline]] inline const char* read_exponent(const char* p, const char* end,
                                                         std::int64_t mantissa_digits,
@@ -245,7 +245,7 @@ bool is_sign(char c) { return c == '+' || c == '-'; }
   const bool negative = p != end && *p == '-';
   if (p != end && is_sign(*p)) ++p;
   if (p == end || !is_digit(*p)) return nullptr;
-  const std::int64_t stop = 5201 + mantissa_digits;
+  const std::int64_t stop = real_exponent_stop(mantissa_digits);
   for (; p != end && is_digit(*p); ++p) power = std::min(power * 10 + (*p - '0'), stop);
   if (negative) power = -power;
   return p;

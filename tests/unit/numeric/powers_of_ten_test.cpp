@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/big_integer.hpp"
+#include "support/extended_words.hpp"
 
 namespace coulomb {
 namespace {

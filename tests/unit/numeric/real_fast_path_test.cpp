@@ -74,9 +74,7 @@ TEST(RealFastPathTest, LeavesTheTextsNearAnEdgeToTheFullPath) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(convert_real_fast(std::string_view(c.text)).path, c.path);
-    RealSummary summary;
-    for (const char* p = c.text; *p != '\0'; ++p) summary.add(*p);
-    const RealResult full = convert_real_through_extended(summary);
+    const RealResult full = convert_real_through_extended(RealSummary::of(c.text));
     const RealResult result = convert_real(std::string_view(c.text));
     EXPECT_EQ(result.error, full.error);
     EXPECT_EQ(std::bit_cast<std::uint32_t>(result.value), std::bit_cast<std::uint32_t>(full.value));
