@@ -5,7 +5,7 @@
 
 #include "errors/error_numbers.hpp"
 #include "numeric/extended.hpp"
-#include "numeric/powers_of_ten.hpp"
+#include "numeric/powers_of_ten_extended.hpp"
 
 namespace coulomb {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "numeric/extended.hpp"
-#include "numeric/powers_of_ten.hpp"
+#include "numeric/powers_of_ten_extended.hpp"
 
 namespace coulomb {
 

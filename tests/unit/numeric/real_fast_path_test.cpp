@@ -21,7 +21,7 @@ using exact::BigInteger;
 TEST(RealFastPathTest, EveryPositivePowerIsCutToItsFirst64Bits) {
   for (int q = 0; q <= fast_power_highest; ++q) {
     SCOPED_TRACE(q);
-    const PowerOfTen64 power = power_of_ten_64(q);
+    const PowerOfTen64 power = fast_powers_of_ten[static_cast<std::size_t>(q - fast_power_lowest)];
     const BigInteger ten = BigInteger::power(10, q);
     EXPECT_EQ(ten.bit_length() - 1, power.exponent);
     const int shift = 63 - power.exponent;
@@ -32,7 +32,7 @@ TEST(RealFastPathTest, EveryPositivePowerIsCutToItsFirst64Bits) {
 TEST(RealFastPathTest, EveryNegativePowerIsCutToItsFirst64Bits) {
   for (int q = fast_power_lowest; q < 0; ++q) {
     SCOPED_TRACE(q);
-    const PowerOfTen64 power = power_of_ten_64(q);
+    const PowerOfTen64 power = fast_powers_of_ten[static_cast<std::size_t>(q - fast_power_lowest)];
     const auto [cut, remainder] =
         divide(BigInteger(1) << (63 - power.exponent), BigInteger::power(10, -q));
     EXPECT_EQ(BigInteger(power.significand), cut);

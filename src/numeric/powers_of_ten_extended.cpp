@@ -1,4 +1,4 @@
-#include "numeric/powers_of_ten.hpp"
+#include "numeric/powers_of_ten_extended.hpp"
 
 #include <array>
 #include <cassert>
