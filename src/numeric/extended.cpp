@@ -1,3 +1,5 @@
+// The 80-bit extended arithmetic: exact integers in, the truncated product, the rounding to
+// double precision.
 #include "numeric/extended.hpp"
 
 #include <bit>

@@ -1,3 +1,4 @@
+// The integer conversion: the common text read directly, every other through its summary.
 #include "numeric/integer_conversion.hpp"
 
 #include "errors/error_numbers.hpp"

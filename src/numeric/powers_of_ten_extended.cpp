@@ -1,3 +1,4 @@
+// The 80-bit power-of-ten factors, tabled, and the scaling of a value by them.
 #include "numeric/powers_of_ten_extended.hpp"
 
 #include <array>

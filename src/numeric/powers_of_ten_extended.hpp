@@ -1,4 +1,5 @@
-// The power-of-ten factors the real conversion scales by, and the scaling with them.
+// The 80-bit power-of-ten factors the full path of the real conversion scales by, and the
+// scaling with them.
 #pragma once
 
 #include "numeric/extended.hpp"

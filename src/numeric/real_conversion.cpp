@@ -1,3 +1,5 @@
+// The real conversion's entry point: the fast path first, the full path where it cannot
+// decide.
 #include "numeric/real_conversion.hpp"
 
 #include "errors/error_numbers.hpp"
@@ -5,8 +7,6 @@
 #include "numeric/real_full_path.hpp"
 
 namespace coulomb {
-
-// The conversion: the fast path first, the full path where it cannot decide.
 
 RealResult convert_real(const RealSummary& real) {
   if (!real.has_mantissa()) return {0.0f, error_number::invalid_real};

@@ -1,3 +1,4 @@
+// The printer's 17 digits estimated from one 128-bit product, where that decides.
 #include <algorithm>
 #include <array>
 #include <bit>

@@ -1,3 +1,5 @@
+// The printer's 17 digits from the exact expansion of the single, for the values the
+// estimate leaves.
 #include <array>
 #include <cstddef>
 #include <cstdint>

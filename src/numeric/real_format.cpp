@@ -1,3 +1,5 @@
+// The printed form of a single: its 7 digits and the fixed or floating layout, written by
+// word stores.
 #include "numeric/real_format.hpp"
 
 #include <bit>

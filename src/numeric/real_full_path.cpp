@@ -1,3 +1,5 @@
+// The full path of the real conversion: the summary's digits scaled through the extended
+// value, rounded to double, checked, then rounded to single.
 #include "numeric/real_full_path.hpp"
 
 #include <bit>

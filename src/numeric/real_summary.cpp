@@ -1,3 +1,4 @@
+// The real summary's state machine over the characters of the form.
 #include "numeric/real_summary.hpp"
 
 #include <algorithm>
