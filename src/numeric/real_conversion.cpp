@@ -15,12 +15,21 @@ RealResult convert_real(const RealSummary& real) {
   return convert_real_through_extended(real);
 }
 
+namespace {
+
+// Apart from the entry point, so that the common text does not pay for the summary's room
+// on the stack.
+[[gnu::noinline]] RealResult convert_real_undecided(std::string_view text, FastPath path) {
+  const RealSummary real = RealSummary::of(text);
+  return path == FastPath::undecided ? convert_real_through_extended(real) : convert_real(real);
+}
+
+}  // namespace
+
 RealResult convert_real(std::string_view text) {
   const FastResult fast = convert_real_fast(text);
   if (fast.path == FastPath::decided) return fast.result;
-  const RealSummary real = RealSummary::of(text);
-  return fast.path == FastPath::undecided ? convert_real_through_extended(real)
-                                          : convert_real(real);
+  return convert_real_undecided(text, fast.path);
 }
 
 }  // namespace coulomb
