@@ -21,8 +21,7 @@ bool same(coulomb::RealResult a, coulomb::RealResult b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  coulomb::RealSummary summary;
-  for (const char c : text) summary.add(c);
+  const coulomb::RealSummary summary = coulomb::RealSummary::of(text);
   const coulomb::RealResult full = coulomb::convert_real_through_extended(summary);
   if (!same(coulomb::convert_real(text), full)) std::abort();
   if (!same(coulomb::convert_real(summary), full)) std::abort();

@@ -1,3 +1,5 @@
+// The 80-bit extended arithmetic: exact integers in, the truncated product, the rounding to
+// double precision.
 #include "numeric/extended.hpp"
 
 #include <bit>
@@ -26,12 +28,6 @@ ExtendedParts extended_from_integer(std::uint64_t low, std::uint16_t top) {
   const int shift = std::countl_zero(top);
   return {std::uint64_t{top} << (48 + shift) | low >> (16 - shift), extended_bias + 79 - shift,
           static_cast<std::uint16_t>(low << shift), false};
-}
-
-Extended extended_from_integer(const std::array<std::uint16_t, 5>& n) {
-  const std::uint64_t low =
-      std::uint64_t{n[3]} << 48 | std::uint64_t{n[2]} << 32 | std::uint64_t{n[1]} << 16 | n[0];
-  return extended_of(extended_from_integer(low, n[4]));
 }
 
 ExtendedParts multiply(ExtendedParts a, ExtendedParts b) {
@@ -97,10 +93,6 @@ ExtendedParts multiply(ExtendedParts a, ExtendedParts b) {
   return r;
 }
 
-Extended multiply(const Extended& a, const Extended& b) {
-  return extended_of(multiply(parts_of(a), parts_of(b)));
-}
-
 DoubleRounding round_to_double(ExtendedParts value) {
   const std::uint64_t sign = value.negative ? top_bit : 0;
   if (value.exponent == extended_infinite_exponent) return {sign, true};
@@ -120,7 +112,5 @@ DoubleRounding round_to_double(ExtendedParts value) {
   const std::uint64_t fraction = mantissa & ((std::uint64_t{1} << 52) - 1);
   return {sign | std::uint64_t(exponent) << 52 | fraction, false};
 }
-
-DoubleRounding round_to_double(const Extended& value) { return round_to_double(parts_of(value)); }
 
 }  // namespace coulomb

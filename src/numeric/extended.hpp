@@ -41,23 +41,14 @@ constexpr ExtendedParts parts_of(const Extended& x) {
           x.exponent, w[0], x.negative};
 }
 
-constexpr Extended extended_of(const ExtendedParts& x) {
-  return {x.negative,
-          static_cast<std::uint16_t>(x.exponent),
-          {x.low, static_cast<std::uint16_t>(x.high), static_cast<std::uint16_t>(x.high >> 16),
-           static_cast<std::uint16_t>(x.high >> 32), static_cast<std::uint16_t>(x.high >> 48)}};
-}
-
-// The positive integer n (below 2^80, not zero) as a normalised extended value; exact.
-Extended extended_from_integer(const std::array<std::uint16_t, 5>& n);
-// The same for n = top × 2^64 + low.
+// The positive integer n = top × 2^64 + low (below 2^80, not zero) as a normalised
+// extended value; exact.
 ExtendedParts extended_from_integer(std::uint64_t low, std::uint16_t top);
 
 // The product as this conversion forms it, which its results depend on: only the word
 // products Ai × Bj with i + j >= 4 are summed, and the 16 bits below the result round it up
 // only when they are above 0x8000. Overflow gives infinity, a result below the extended
 // range gives zero.
-Extended multiply(const Extended& a, const Extended& b);
 ExtendedParts multiply(ExtendedParts a, ExtendedParts b);
 
 struct DoubleRounding {
@@ -67,7 +58,6 @@ struct DoubleRounding {
 
 // Cuts the significand to 53 bits, rounding up only when the first bit cut off is 1 and a
 // later one is too: an exact half goes toward zero. Magnitudes below 2^−1022 become zero.
-DoubleRounding round_to_double(const Extended& value);
 DoubleRounding round_to_double(ExtendedParts value);
 
 }  // namespace coulomb

@@ -1,8 +1,9 @@
+// The integer conversion: the common text read directly, every other through its summary.
 #include "numeric/integer_conversion.hpp"
 
 #include "errors/error_numbers.hpp"
+#include "numeric/byte_words.hpp"
 #include "numeric/character_runs.hpp"
-#include "numeric/digit_words.hpp"
 
 namespace coulomb {
 
@@ -127,9 +128,9 @@ bool read_plain_integer(std::string_view text, std::int32_t& result) {
   if (end - p < 1 || end - p > 10) return false;
   std::uint64_t value = 0;
   if (end - p >= 8) {
-    const std::uint64_t word = eight_characters(p);
-    if (non_digit_bytes(word) != 0) return false;
-    value = eight_digit_value(word);
+    const std::uint64_t word = byte_word::load(p);
+    if (byte_word::non_digit_bytes_lowest_exact(word) != 0) return false;
+    value = byte_word::eight_digit_value(word);
     p += 8;
   }
   for (; p != end; ++p) {

@@ -1,3 +1,5 @@
+// The real conversion's entry point: the fast path first, the full path where it cannot
+// decide.
 #include "numeric/real_conversion.hpp"
 
 #include "errors/error_numbers.hpp"
@@ -6,8 +8,6 @@
 
 namespace coulomb {
 
-// The conversion: the fast path first, the full path where it cannot decide.
-
 RealResult convert_real(const RealSummary& real) {
   if (!real.has_mantissa()) return {0.0f, error_number::invalid_real};
   const FastResult fast = convert_real_fast(real);
@@ -15,13 +15,21 @@ RealResult convert_real(const RealSummary& real) {
   return convert_real_through_extended(real);
 }
 
+namespace {
+
+// Apart from the entry point, so that the common text does not pay for the summary's room
+// on the stack.
+[[gnu::noinline]] RealResult convert_real_undecided(std::string_view text, FastPath path) {
+  const RealSummary real = RealSummary::of(text);
+  return path == FastPath::undecided ? convert_real_through_extended(real) : convert_real(real);
+}
+
+}  // namespace
+
 RealResult convert_real(std::string_view text) {
   const FastResult fast = convert_real_fast(text);
   if (fast.path == FastPath::decided) return fast.result;
-  RealSummary real;
-  for (const char c : text) real.add(c);
-  return fast.path == FastPath::undecided ? convert_real_through_extended(real)
-                                          : convert_real(real);
+  return convert_real_undecided(text, fast.path);
 }
 
 }  // namespace coulomb

@@ -1,7 +1,10 @@
+// The printer's 17 digits from the exact expansion of the single, for the values the
+// estimate leaves.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
+#include "numeric/powers_of_ten.hpp"
 #include "numeric/real_digits.hpp"
 
 namespace coulomb {
@@ -42,15 +45,6 @@ constexpr std::array<DecimalPower<MaxLimbs>, Count> make_powers(std::uint32_t ba
 constexpr auto powers_of_two = make_powers<4, 105>(2);
 constexpr auto powers_of_five = make_powers<12, 150>(5);
 
-constexpr std::array<std::uint64_t, 19> make_powers_of_ten() {
-  std::array<std::uint64_t, 19> powers{};
-  powers[0] = 1;
-  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
-  return powers;
-}
-
-constexpr auto power_of_ten = make_powers_of_ten();
-
 // The first 18 significant digits of a non-zero value, cut (not rounded): the value is
 // 0.d1...d18... x 10^exponent and digits = d1...d18 as an integer.
 struct LeadingDigits {
@@ -82,10 +76,9 @@ LeadingDigits leading_digits(std::uint32_t m, const DecimalPower<MaxLimbs>& powe
   }
   // top is non-zero: m >= 1 and the power's top limb is non-zero.
   std::size_t top_digits = 1;  // 1 to 9
-  for (std::size_t i = 1; i < 9; ++i) top_digits += top >= power_of_ten[i] ? 1u : 0u;
-  const std::uint64_t digits = top * power_of_ten[18 - top_digits] +
-                               next * power_of_ten[9 - top_digits] +
-                               third / static_cast<std::uint32_t>(power_of_ten[top_digits]);
+  for (std::size_t i = 1; i < 9; ++i) top_digits += top >= ten_to[i] ? 1u : 0u;
+  const std::uint64_t digits = top * ten_to[18 - top_digits] + next * ten_to[9 - top_digits] +
+                               third / static_cast<std::uint32_t>(ten_to[top_digits]);
   return {digits, 9 * (limbs - 1) + static_cast<int>(top_digits) + scale};
 }
 
@@ -104,7 +97,7 @@ SeventeenDigits exact_seventeen_digits(std::uint32_t magnitude) {
   const LeadingDigits leading = leading_digits_of(magnitude);
   // The exact value rounded to 17 digits: its 18th digit decides.
   const std::uint64_t digits = (leading.digits + 5) / 10;
-  if (digits == power_of_ten[17]) return {power_of_ten[16], leading.exponent + 1};
+  if (digits == ten_to[17]) return {ten_to[16], leading.exponent + 1};
   return {digits, leading.exponent};
 }
 

@@ -7,41 +7,24 @@
 // text; near such a point the fast path gives up and the full path decides.
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string_view>
 
-#include "numeric/real_conversion.hpp"
+#include "numeric/real_fast_path_decision.hpp"
+#include "numeric/real_fast_path_reading.hpp"
 #include "numeric/real_summary.hpp"
 
 namespace coulomb {
 
-enum class FastPath {
-  decided,    // the result is convert_real's
-  undecided,  // near a point where the outcome changes: the full path decides
-  not_plain,  // a text the fast path does not read (characters left over, a zero byte, no
-              // mantissa digit): the summary reads it
-};
-
-struct FastResult {
-  RealResult result;  // when decided
-  FastPath path;
-};
-
-// A whole text of the plain form, [sign] (digits [. digits] | . digits) [(E|e|D|d) [sign]
-// digits | sign digits] and nothing after it.
-FastResult convert_real_fast(std::string_view text);
+// A whole text of the plain form and nothing after it; inline, so that the conversion's
+// entry point takes the common text without a call.
+[[gnu::always_inline]] inline FastResult convert_real_fast(std::string_view text) {
+  const std::optional<fast_path::DecimalReading> reading = fast_path::read_plain(text);
+  if (!reading) return {{0.0f, 0}, FastPath::not_plain};
+  return fast_path::public_result(fast_path::convert(*reading));
+}
 
 // A summary with a mantissa digit; never not_plain.
 FastResult convert_real_fast(const RealSummary& real);
-
-// 10^q as significand × 2^(exponent − 63), the significand cut to its first 64 bits; for
-// q from −64 to 308, the powers the fast path scales by.
-struct PowerOfTen64 {
-  std::uint64_t significand;
-  int exponent;
-};
-inline constexpr int fast_power_lowest = -64;
-inline constexpr int fast_power_highest = 308;
-PowerOfTen64 power_of_ten_64(int q);
 
 }  // namespace coulomb

@@ -1,21 +1,19 @@
+// The printed form of a single: its 7 digits and the fixed or floating layout, written by
+// word stores.
 #include "numeric/real_format.hpp"
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
+#include "numeric/byte_words.hpp"
+#include "numeric/powers_of_ten.hpp"
 #include "numeric/real_digits.hpp"
 
 namespace coulomb {
 namespace {
-
-constexpr std::uint64_t ten_to_6 = 1000000;
-constexpr std::uint64_t ten_to_7 = 10 * ten_to_6;
-constexpr std::uint64_t ten_to_9 = 1000000000;
-constexpr std::uint64_t ten_to_10 = 10 * ten_to_9;
 
 // The estimate decides almost every value; the exact expansion the few it leaves.
 SeventeenDigits seventeen_digits(std::uint32_t magnitude) {
@@ -44,13 +42,6 @@ std::uint64_t eight_digits(std::uint32_t number) {
 }
 
 constexpr std::uint64_t ascii_zeros = 0x3030303030303030;
-
-// Stores the lowest Count bytes, the lowest first, whatever the machine's byte order.
-template <std::size_t Count>
-void store_bytes(char* out, std::uint64_t bytes) {
-  if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
-  std::memcpy(out, &bytes, Count);
-}
 
 // E+dd or E-dd for |shown| < 100, as the 4 bytes of a number, the first the lowest.
 std::uint64_t exponent_text(int shown) {
@@ -82,9 +73,9 @@ RealText format_real(float value) {
     exponent = d17.exponent;
     fixed = 0 < exponent && exponent < 8;  // chosen before the rounding to 7 digits
     // Only the 8th digit of the 17 decides the rounding to 7.
-    seven = static_cast<std::uint32_t>((d17.digits + 5 * ten_to_9) / ten_to_10);
-    if (seven == ten_to_7) {
-      seven = static_cast<std::uint32_t>(ten_to_6);
+    seven = static_cast<std::uint32_t>((d17.digits + 5 * ten_to[9]) / ten_to[10]);
+    if (seven == ten_to[7]) {
+      seven = static_cast<std::uint32_t>(ten_to[6]);
       ++exponent;
     }
   }
@@ -98,11 +89,11 @@ RealText format_real(float value) {
   const std::uint64_t digits = eight_digits(seven * 10);  // the 7 digits, then a 0
   const int point = fixed ? exponent : 1;                 // 1 to 8
   const int shown = magnitude == 0 ? 0 : exponent - 1;    // -45 to +38 when floating
-  store_bytes<4>(out + 8, fixed ? 0 : exponent_text(shown));
-  store_bytes<8>(out, digits + ascii_zeros);
+  byte_word::store<4>(out + 8, fixed ? 0 : exponent_text(shown));
+  byte_word::store<8>(out, digits + ascii_zeros);
   out[point] = '.';
   // The digits from position `point` on; a shift of 64 would not be one.
-  store_bytes<6>(out + point + 1, (digits >> (8 * point - 8) >> 8) + ascii_zeros);
+  byte_word::store<6>(out + point + 1, (digits >> (8 * point - 8) >> 8) + ascii_zeros);
   out += fixed ? exponent + 7 : 12;
   text.length = static_cast<int>(out - text.chars);
   return text;

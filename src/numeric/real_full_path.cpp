@@ -1,3 +1,5 @@
+// The full path of the real conversion: the summary's digits scaled through the extended
+// value, rounded to double, checked, then rounded to single.
 #include "numeric/real_full_path.hpp"
 
 #include <bit>
@@ -5,20 +7,11 @@
 
 #include "errors/error_numbers.hpp"
 #include "numeric/extended.hpp"
-#include "numeric/powers_of_ten.hpp"
+#include "numeric/powers_of_ten_extended.hpp"
 
 namespace coulomb {
 
 namespace {
-
-// Beyond a power of 5200 either way every value overflows or becomes zero.
-constexpr std::int64_t power_limit = 5200;
-
-RealSummary summary_of(std::string_view text) {
-  RealSummary summary;
-  for (const char c : text) summary.add(c);
-  return summary;
-}
 
 // L, the next double above the largest single, 340282346638528897590636046441678635008: a
 // larger magnitude cannot be stored in a single-precision item.
@@ -97,8 +90,8 @@ DoubleRounding magnitude_as_double(const RealSummary& real, bool for_single) {
   }
   const Significand digits = significand_of(real);
   const std::int64_t power = real.power() + digits.exponent;
-  if (power > power_limit) return {0, true};
-  if (power < -power_limit) return {0, false};
+  if (power > real_power_limit) return {0, true};
+  if (power < -real_power_limit) return {0, false};
   if (lowest_decade >= 309) return {0, true};  // 10^309 and more: overflows double precision
   const ExtendedParts n = extended_from_integer(digits.n.low, digits.n.top);
   return round_to_double(scale_by_power_of_ten(n, static_cast<int>(power)));
@@ -121,7 +114,7 @@ DoubleResult convert_real_to_double(const RealSummary& real) {
 }
 
 DoubleResult convert_real_to_double(std::string_view text) {
-  return convert_real_to_double(summary_of(text));
+  return convert_real_to_double(RealSummary::of(text));
 }
 
 std::uint32_t round_double_to_single(std::uint64_t bits) {

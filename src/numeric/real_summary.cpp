@@ -1,3 +1,4 @@
+// The real summary's state machine over the characters of the form.
 #include "numeric/real_summary.hpp"
 
 #include <algorithm>
@@ -7,9 +8,6 @@
 namespace coulomb {
 
 namespace {
-
-// Beyond a power of 5200 either way every value overflows or becomes zero.
-constexpr std::int64_t power_limit = 5200;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_sign(char c) { return c == '+' || c == '-'; }
@@ -41,14 +39,14 @@ void RealSummary::add_mantissa_digit(char c, bool after_point) {
   if (!after_point) ++places_;
 }
 
-// The exponent stops growing at 5201 plus the number of mantissa digits: each digit moves
-// the point by one place at most, so past that the value overflows or vanishes whatever
-// the mantissa holds. A text of any length keeps its meaning this way, and the counter
-// cannot overflow.
-std::int64_t RealSummary::exponent_stop() const { return power_limit + 1 + mantissa_digits_; }
+RealSummary RealSummary::of(std::string_view text) {
+  RealSummary summary;
+  for (const char c : text) summary.add(c);
+  return summary;
+}
 
 void RealSummary::add_exponent_digit(char c) {
-  exponent_ = std::min(exponent_ * 10 + (c - '0'), exponent_stop());
+  exponent_ = std::min(exponent_ * 10 + (c - '0'), real_exponent_stop(mantissa_digits_));
 }
 
 void RealSummary::add_digits(std::string_view digits) {
@@ -79,7 +77,7 @@ std::size_t RealSummary::count_digits(std::string_view digits) {
       return digits.size();
     }
     case Stage::Exponent:
-      if (exponent_ == exponent_stop()) return digits.size();
+      if (exponent_ == real_exponent_stop(mantissa_digits_)) return digits.size();
       return exponent_ == 0 ? leading_zeros(digits) : 0;
     case Stage::NotAReal:
     case Stage::LeftOver: return digits.size();

@@ -8,6 +8,18 @@
 
 namespace coulomb {
 
+// Beyond a power of ten of 5200 either way every value overflows or becomes zero: the
+// extended value spans about 10^±4932, and the kept digits move that by 25 decades at most.
+inline constexpr std::int64_t real_power_limit = 5200;
+
+// Where an exponent stops growing: past the limit by the number of mantissa digits, since
+// each digit moves the point by one place at most. A text of any length keeps its meaning
+// this way, and the counter cannot overflow. The fast path's reading and the summary must
+// stop at the same place, or their outcomes part.
+constexpr std::int64_t real_exponent_stop(std::int64_t mantissa_digits) {
+  return real_power_limit + 1 + mantissa_digits;
+}
+
 // Reads the form [sign] (digits [. digits] | . digits) [(E|e|D|d) [sign] digits | sign
 // digits] from the left as far as the text fits it; an exponent letter or sign without a
 // digit behind it is not taken. A zero byte ends the text.
@@ -24,6 +36,9 @@ class RealSummary {
   void add_digits(std::string_view digits);
 
   friend bool operator==(const RealSummary&, const RealSummary&) = default;
+
+  // A whole text fed one character at a time.
+  static RealSummary of(std::string_view text);
 
   bool negative() const { return negative_; }
   // At least one mantissa digit: without one the text is no real value.
@@ -55,7 +70,6 @@ class RealSummary {
 
   void add_mantissa_digit(char c, bool after_point);
   void add_exponent_digit(char c);
-  std::int64_t exponent_stop() const;
   // Takes the digits at the start of `digits` that only count, and says how many.
   std::size_t count_digits(std::string_view digits);
 

@@ -11,20 +11,31 @@ namespace coulomb {
 struct Wide {
   std::uint64_t high;
   std::uint64_t low;
+
+  friend bool operator==(const Wide&, const Wide&) = default;
 };
+
+// The product from four 32 × 32-bit products; the form the 32-bit targets use, built on
+// every target so that it is tested on every one. The factors may come in either order.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+constexpr Wide multiply_wide_in_halves(std::uint64_t a, std::uint64_t b) {
+  // The middle sum of the cross products and the carry from the lowest one stays below 2^64.
+  const std::uint64_t a_low = a & 0xFFFFFFFF;
+  const std::uint64_t a_high = a >> 32;
+  const std::uint64_t b_low = b & 0xFFFFFFFF;
+  const std::uint64_t b_high = b >> 32;
+  const std::uint64_t low = a_low * b_low;
+  const std::uint64_t cross = (low >> 32) + (a_high * b_low & 0xFFFFFFFF) + a_low * b_high;
+  return {a_high * b_high + (a_high * b_low >> 32) + (cross >> 32),
+          cross << 32 | (low & 0xFFFFFFFF)};
+}
 
 constexpr Wide multiply_wide(std::uint64_t a, std::uint64_t b) {
 #if defined(__SIZEOF_INT128__)
   const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
   return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
 #else
-  // The middle sum of the cross products and the carry from the lowest one stays below 2^64.
-  const std::uint64_t a_low = a & 0xFFFFFFFF, a_high = a >> 32;
-  const std::uint64_t b_low = b & 0xFFFFFFFF, b_high = b >> 32;
-  const std::uint64_t low = a_low * b_low;
-  const std::uint64_t cross = (low >> 32) + (a_high * b_low & 0xFFFFFFFF) + a_low * b_high;
-  return {a_high * b_high + (a_high * b_low >> 32) + (cross >> 32),
-          cross << 32 | (low & 0xFFFFFFFF)};
+  return multiply_wide_in_halves(a, b);
 #endif
 }
 

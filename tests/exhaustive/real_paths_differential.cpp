@@ -45,8 +45,7 @@ bool same(coulomb::RealResult a, coulomb::RealResult b) {
 }
 
 void check(std::string_view text, std::uint64_t& left_to_full_path) {
-  coulomb::RealSummary summary;
-  for (const char c : text) summary.add(c);
+  const coulomb::RealSummary summary = coulomb::RealSummary::of(text);
   const coulomb::RealResult full = coulomb::convert_real_through_extended(summary);
   const coulomb::RealResult from_text = coulomb::convert_real(text);
   const coulomb::RealResult from_summary = coulomb::convert_real(summary);

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <ostream>
 
+#include "support/extended_words.hpp"
+
 namespace coulomb {
 
 void PrintTo(const Extended& x, std::ostream* os) {

@@ -1,11 +1,14 @@
-// Every power-of-ten factor, derived again from exact integers rather than restated.
+// Every power of ten, derived again from exact integers rather than restated: the 64-bit
+// ones, the cut 128-bit ones the fast path and the printer tabulate, the extended factors.
 #include "numeric/powers_of_ten.hpp"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "numeric/powers_of_ten_extended.hpp"
 #include "support/big_integer.hpp"
+#include "support/extended_words.hpp"
 
 namespace coulomb {
 namespace {
@@ -84,6 +87,31 @@ TEST(PowersOfTenTest, ScalingUsesTheOctalDigitsOfThePower) {
   // 10^5200 and 10^-5200 lie outside the extended range.
   EXPECT_EQ(scale_by_power_of_ten(one, 5200), extended_infinity);
   EXPECT_EQ(scale_by_power_of_ten(one, -5200), extended_zero);
+}
+
+TEST(PowersOfTenTest, TheSmallOnesAreExact) {
+  for (std::size_t q = 0; q < ten_to.size(); ++q) {
+    EXPECT_EQ(BigInteger(ten_to[q]), BigInteger::power(10, static_cast<int>(q))) << q;
+  }
+}
+
+// 10^q cut to its first 128 bits: the integer part of 10^q × 2^(127 − top_bit), with
+// 2^top_bit <= 10^q < 2^(top_bit + 1).
+TEST(PowersOfTenTest, EveryCutPowerHoldsTheFirst128BitsOfTheExactOne) {
+  constexpr int lowest = -64;
+  constexpr auto cut = cut_powers_of_ten<lowest, 308>();
+  for (std::size_t i = 0; i < cut.size(); ++i) {
+    const int q = static_cast<int>(i) + lowest;
+    SCOPED_TRACE(q);
+    const BigInteger significand =
+        (BigInteger(cut[i].significand.high) << 64) + cut[i].significand.low;
+    const int shift = 127 - cut[i].top_bit;
+    const BigInteger ten = BigInteger::power(10, q < 0 ? -q : q);
+    const BigInteger expected = q >= 0 ? (shift >= 0 ? ten << shift : ten >> -shift)
+                                       : divide(BigInteger(1) << shift, ten).first;
+    EXPECT_EQ(significand, expected);
+    EXPECT_EQ(significand.bit_length(), 128);
+  }
 }
 
 }  // namespace

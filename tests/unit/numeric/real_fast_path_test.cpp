@@ -21,7 +21,7 @@ using exact::BigInteger;
 TEST(RealFastPathTest, EveryPositivePowerIsCutToItsFirst64Bits) {
   for (int q = 0; q <= fast_power_highest; ++q) {
     SCOPED_TRACE(q);
-    const PowerOfTen64 power = power_of_ten_64(q);
+    const PowerOfTen64 power = fast_powers_of_ten[static_cast<std::size_t>(q - fast_power_lowest)];
     const BigInteger ten = BigInteger::power(10, q);
     EXPECT_EQ(ten.bit_length() - 1, power.exponent);
     const int shift = 63 - power.exponent;
@@ -32,7 +32,7 @@ TEST(RealFastPathTest, EveryPositivePowerIsCutToItsFirst64Bits) {
 TEST(RealFastPathTest, EveryNegativePowerIsCutToItsFirst64Bits) {
   for (int q = fast_power_lowest; q < 0; ++q) {
     SCOPED_TRACE(q);
-    const PowerOfTen64 power = power_of_ten_64(q);
+    const PowerOfTen64 power = fast_powers_of_ten[static_cast<std::size_t>(q - fast_power_lowest)];
     const auto [cut, remainder] =
         divide(BigInteger(1) << (63 - power.exponent), BigInteger::power(10, -q));
     EXPECT_EQ(BigInteger(power.significand), cut);
@@ -77,9 +77,7 @@ TEST(RealFastPathTest, LeavesTheTextsNearAnEdgeToTheFullPath) {
     EXPECT_EQ(fast.path, c.path);
     // What the fast path leaves, the full path alone decides; what it decides must agree.
     if (fast.path != FastPath::decided) continue;
-    RealSummary summary;
-    for (const char* p = c.text; *p != '\0'; ++p) summary.add(*p);
-    const RealResult full = convert_real_through_extended(summary);
+    const RealResult full = convert_real_through_extended(RealSummary::of(c.text));
     EXPECT_EQ(fast.result.error, full.error);
     EXPECT_EQ(std::bit_cast<std::uint32_t>(fast.result.value),
               std::bit_cast<std::uint32_t>(full.value));

@@ -1,4 +1,5 @@
-#include "numeric/powers_of_ten.hpp"
+// The 80-bit power-of-ten factors, tabled, and the scaling of a value by them.
+#include "numeric/powers_of_ten_extended.hpp"
 
 #include <array>
 #include <cassert>
@@ -95,6 +96,7 @@ constexpr auto negative_parts = parts_table(negative);
 }  // namespace
 
 const Extended& power_of_ten_factor(int n) {
+  assert(n != 0);  // zero has no factor, and would never leave the loop below
   int k = n < 0 ? -n : n;
   int g = 0;
   while (k % 8 == 0) {
@@ -118,10 +120,6 @@ ExtendedParts scale_by_power_of_ten(ExtendedParts value, int p) {
     value = multiply(value, factors[static_cast<std::size_t>(7 * g + k - 1)]);
   }
   return value;
-}
-
-Extended scale_by_power_of_ten(const Extended& value, int p) {
-  return extended_of(scale_by_power_of_ten(parts_of(value), p));
 }
 
 }  // namespace coulomb

@@ -1,0 +1,123 @@
+// The fast path's reading of a text of the plain form, [sign] (digits [. digits] | . digits)
+// [(E|e|D|d) [sign] digits | sign digits], into the first 19 significant digits and the
+// place of the point; the same steps as RealSummary::add, eight digits at a time. Inline,
+// so that the conversion's entry point reads a text without a call.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "numeric/byte_words.hpp"
+#include "numeric/powers_of_ten.hpp"
+#include "numeric/real_summary.hpp"
+
+namespace coulomb::fast_path {
+
+// What the fast path reads of a real text that has a mantissa digit.
+struct DecimalReading {
+  bool negative;
+  bool left_over;              // characters after those that fit the form
+  std::uint64_t digits;        // the first significant digits, at most 19; 0 for none
+  std::int64_t scale;          // the value is digits × 10^scale, the later digits aside
+  std::int64_t lowest_decade;  // 10^lowest_decade <= |value| < 10^(lowest_decade + 1)
+};
+
+inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+inline bool is_sign(char c) { return c == '+' || c == '-'; }
+
+// Adds the digits from `p` on to `value` (modulo 2^64), eight characters at a time while
+// eight are left; returns where they end.
+[[gnu::always_inline]] inline const char* accumulate_digits(const char* p, const char* end,
+                                                            std::uint64_t& value) {
+  while (end - p >= 8) {
+    const std::uint64_t word = byte_word::load(p);
+    const std::uint64_t stops = byte_word::non_digit_bytes_lowest_exact(word);
+    if (stops == 0) {
+      value = value * ten_to[8] + byte_word::eight_digit_value(word);
+      p += 8;
+      continue;
+    }
+    // The digits before the first stop, moved to the top of the word: the bytes below
+    // them are zeros.
+    const std::size_t count = byte_word::first_marked(stops);
+    if (count != 0) {
+      value = value * ten_to[count] + byte_word::eight_digit_value(word << (64 - 8 * count));
+    }
+    return p + count;
+  }
+  for (; p != end && is_digit(*p); ++p) value = value * 10 + static_cast<std::uint64_t>(*p - '0');
+  return p;
+}
+
+// An exponent from `p` on: a letter and a sign, or either, then digits. It stops growing
+// where the summary's does. Returns where it ends, or
+// nothing when no digit follows.
+[[gnu::always_inline]] inline const char* read_exponent(const char* p, const char* end,
+                                                        std::int64_t mantissa_digits,
+                                                        std::int64_t& power) {
+  if (!is_sign(*p)) ++p;
+  const bool negative = p != end && *p == '-';
+  if (p != end && is_sign(*p)) ++p;
+  if (p == end || !is_digit(*p)) return nullptr;
+  const std::int64_t stop = real_exponent_stop(mantissa_digits);
+  for (; p != end && is_digit(*p); ++p) power = std::min(power * 10 + (*p - '0'), stop);
+  if (negative) power = -power;
+  return p;
+}
+
+// The same steps as RealSummary::add on a text that fits the form to its end; nothing for
+// any other text.
+[[gnu::always_inline]] inline std::optional<DecimalReading> read_plain(std::string_view text) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  DecimalReading reading{};
+  if (p != end && is_sign(*p)) reading.negative = *p++ == '-';
+  // Zeros before the first significant digit count only as mantissa digits; after the
+  // point they lower the magnitude by one place each.
+  const char* const integer = p;
+  while (p != end && *p == '0') ++p;
+  const char* const integer_significant = p;
+  std::uint64_t digits = 0;
+  p = accumulate_digits(p, end, digits);
+  const std::int64_t integer_digits = p - integer_significant;
+  std::int64_t places = integer_digits;
+  std::int64_t mantissa_digits = p - integer;
+  const char* fraction_significant = p;
+  if (p != end && *p == '.') {
+    const char* const fraction = ++p;
+    if (integer_digits == 0) {
+      while (p != end && *p == '0') ++p;
+      places = fraction - p;
+    }
+    fraction_significant = p;
+    p = accumulate_digits(p, end, digits);
+    mantissa_digits += p - fraction;
+  }
+  const std::int64_t fraction_digits = p - fraction_significant;
+  if (mantissa_digits == 0) return std::nullopt;
+
+  std::int64_t power = 0;
+  if (p != end && (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd' || is_sign(*p))) {
+    p = read_exponent(p, end, mantissa_digits, power);
+  }
+  if (p != end) return std::nullopt;
+
+  // Past 19 significant digits the sum above has wrapped: the first 19 again.
+  std::int64_t kept = integer_digits + fraction_digits;
+  if (kept > 19) {
+    kept = 19;
+    digits = 0;
+    const std::int64_t from_integer = std::min<std::int64_t>(integer_digits, 19);
+    accumulate_digits(integer_significant, integer_significant + from_integer, digits);
+    accumulate_digits(fraction_significant, fraction_significant + (19 - from_integer), digits);
+  }
+  reading.digits = digits;
+  reading.scale = places + power - kept;
+  reading.lowest_decade = places + power - 1;
+  return reading;
+}
+
+}  // namespace coulomb::fast_path
