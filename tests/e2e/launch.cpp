@@ -468,8 +468,7 @@ class Session {
     for (;;) {
       talk(pid);
       const nfds_t open = read_a_while();
-      if (row_.out == Stdout::PipeReaderQuits &&
-          outcome_.out.size() >= row_.expected_out.size()) {
+      if (row_.out == Stdout::PipeReaderQuits && outcome_.out.size() >= row_.expected_out.size()) {
         p_.out_pipe.reset();
       }
       if (!ended_ && ::waitpid(pid, &wait_status_, WNOHANG) == pid) note_end();

@@ -236,8 +236,8 @@ std::vector<std::string> reachable_command(const Case& row, std::vector<std::str
   std::error_code error;
   for (std::size_t i = 0; i < command.size(); ++i) {
     if (!fs::is_regular_file(command[i], error)) continue;
-    const fs::path copy = fs::path(dir) / ".command" / std::to_string(i) /
-                          fs::path(command[i]).filename();
+    const fs::path copy =
+        fs::path(dir) / ".command" / std::to_string(i) / fs::path(command[i]).filename();
     fs::create_directories(copy.parent_path(), error);
     fs::copy_file(command[i], copy, error);
     if (error) return {};
@@ -401,10 +401,9 @@ int main(int argc, char** argv) {
   ::signal(SIGPIPE, SIG_IGN);  // a program that stops reading its stdin must not end us
   const auto options = coulomb::e2e::parse(argc, argv);
   if (!options) {
-    std::cerr
-        << "usage: e2e_runner [--filter SUBSTR] [--target TARGET] "
-           "[--recorder EXE] [--launcher EXE] [--no-address-space-limits] "
-           "[--share K/N] -- PROGRAM [ARGS...]\n";
+    std::cerr << "usage: e2e_runner [--filter SUBSTR] [--target TARGET] "
+                 "[--recorder EXE] [--launcher EXE] [--no-address-space-limits] "
+                 "[--share K/N] -- PROGRAM [ARGS...]\n";
     return 2;
   }
   return coulomb::e2e::run(*options);
