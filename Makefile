@@ -61,21 +61,23 @@ sanitize: ## build with ASan and UBSan and run the native tests
 	cmake --build --preset sanitize
 	ctest --preset sanitize
 
-# The benchmarks, in a build of their own: conversions and printer against the C library,
-# then the whole program against the least a process must do for the same session.
+# The benchmarks, in a build of their own: conversions and printer against the C and C++
+# libraries and fast_float, then the whole program against the least a process must do for
+# the same session.
 BENCH_CONFIGURE := cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCOULOMB_BENCH=ON -DCOULOMB_TESTS=OFF
-bench: ## the benchmarks (installs Google Benchmark, strace and valgrind)
-	@bash tools/install-deps.sh libbenchmark-dev strace valgrind
+bench: ## the benchmarks (installs Google Benchmark, fast_float, strace and valgrind)
+	@bash tools/install-deps.sh libbenchmark-dev libfast-float-dev strace valgrind
 	$(BENCH_CONFIGURE)
 	cmake --build build/bench --target bench
 
 # Each benchmark program briefly, so that none of them stops building or running unseen;
 # its figures mean nothing.
 bench-smoke: ## every benchmark program once, briefly
-	@bash tools/install-deps.sh libbenchmark-dev strace valgrind
+	@bash tools/install-deps.sh libbenchmark-dev libfast-float-dev strace valgrind
 	$(BENCH_CONFIGURE)
 	cmake --build build/bench
 	build/bench/bench/conversions_bench --benchmark_min_time=0.001 > /dev/null
+	build/bench/bench/real_conversions 7 1000 1000 > /dev/null
 	bash bench/instruction-counts.sh build/bench > /dev/null
 	build/bench/bench/whole_process build/bench/coulomb build/bench/bench/minimal 10 > /dev/null
 

@@ -1,28 +1,24 @@
-// The value conversions and the real printer against the C library, on the same texts and
-// values in the same run. Each benchmark goes once through its whole set per iteration;
+// The integer conversion and the real printer against the C and C++ libraries, on the same
+// texts and values in the same run (the real conversion has a program of its own,
+// real_conversions). Each benchmark goes once through its whole set per iteration;
 // the summary at the end gives the time per item of ours over the C library's, set by set.
 #include <benchmark/benchmark.h>
 
-#include <bit>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "console/integer_conversion.hpp"
-#include "console/real_conversion.hpp"
-#include "console/real_format.hpp"
+#include "numeric/integer_conversion.hpp"
+#include "numeric/real_format.hpp"
 #include "sets.hpp"
 
 namespace coulomb {
 namespace {
 
-using bench::RealSet;
 using bench::Texts;
 using bench::Values;
 
@@ -31,48 +27,6 @@ using bench::Values;
 template <class Items>
 void count_items(benchmark::State& state, const Items& items) {
   state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(items.size()));
-}
-
-void convert_real_bench(benchmark::State& state, const Texts& texts) {
-  for (auto _ : state) {
-    for (const std::string& text : texts) benchmark::DoNotOptimize(convert_real(text));
-  }
-  count_items(state, texts);
-  // What the conversion makes of the set: texts it rejects, and texts that become zero.
-  int rejected = 0, zeros = 0;
-  for (const std::string& text : texts) {
-    const RealResult result = convert_real(text);
-    rejected += result.error != 0;
-    zeros += result.error == 0 && result.value == 0;
-  }
-  state.counters["rejected"] = rejected;
-  state.counters["zeros"] = zeros;
-}
-
-float c_strtof(const char* text, char** end) { return std::strtof(text, end); }
-double c_strtod(const char* text, char** end) { return std::strtod(text, end); }
-
-template <auto strto>
-void c_library_real_bench(benchmark::State& state, const Texts& texts) {
-  for (auto _ : state) {
-    for (const std::string& text : texts) {
-      char* end;
-      benchmark::DoNotOptimize(strto(text.c_str(), &end));
-      benchmark::DoNotOptimize(end);
-    }
-  }
-  count_items(state, texts);
-}
-
-void from_chars_bench(benchmark::State& state, const Texts& texts) {
-  for (auto _ : state) {
-    for (const std::string& text : texts) {
-      float value;
-      benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
-      benchmark::DoNotOptimize(value);
-    }
-  }
-  count_items(state, texts);
 }
 
 void convert_int_bench(benchmark::State& state, const Texts& texts) {
@@ -146,15 +100,6 @@ std::vector<Comparison> register_benchmarks() {
   auto add = [](const std::string& name, auto function, const auto& items) {
     benchmark::RegisterBenchmark(name.c_str(), function, items);
   };
-  for (const RealSet& set : bench::real_sets()) {
-    const std::string suffix = std::string("/") + set.name;
-    add("BM_convert_real" + suffix, convert_real_bench, set.texts);
-    add("BM_strtof" + suffix, c_library_real_bench<c_strtof>, set.texts);
-    add("BM_strtod" + suffix, c_library_real_bench<c_strtod>, set.texts);
-    add("BM_from_chars" + suffix, from_chars_bench, set.texts);
-    comparisons.push_back({"BM_convert_real" + suffix,
-                           {"BM_strtof" + suffix, "BM_strtod" + suffix, "BM_from_chars" + suffix}});
-  }
   static const Texts integers = bench::integer_texts();
   add("BM_convert_int", convert_int_bench, integers);
   add("BM_strtol", strtol_bench, integers);

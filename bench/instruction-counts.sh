@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Instructions per item of each conversion and printer benchmark, ours and the standard
+# Instructions per item of the integer conversion and the printer, ours and the standard
 # library's, counted by callgrind: unlike times they do not drift on a shared machine.
+# (The real conversions' counts stand beside their times, in real_conversions' table.)
 #   bench/instruction-counts.sh [BUILD_DIR]     (default build/bench)
 set -euo pipefail
 build=${1:-build/bench}
@@ -28,6 +29,5 @@ compare() {
   printf '%-36s %8s %8s %6s\n' "$1/$3 vs $2" "$ours" "$theirs" \
     "$(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.2f", a / b }')"
 }
-for set in typed digits9 long tiny huge e300; do compare convert_real from_chars $set; done
 compare convert_int from_chars_int int
 for set in random results; do compare format_real to_chars $set; done

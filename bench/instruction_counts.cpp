@@ -1,12 +1,13 @@
-// One benchmark's work, run for callgrind: the conversion or the printer, ours or the
-// standard library's, over one set, a fixed number of rounds. instruction-counts.sh counts
-// the instructions spent inside `measured` and divides them by the items converted.
+// One benchmark's work, run for callgrind: a conversion or the printer, ours or a
+// library's, over one set, a fixed number of rounds. The callers count the instructions
+// spent inside `measured` and divide them by the items converted.
 //
-//   instruction_counts FUNCTION SET ROUNDS
+//   instruction_counts FUNCTION SET ROUNDS [SIZE]
 //
-// FUNCTION: convert_real, from_chars, convert_int, from_chars_int, format_real, to_chars.
-// SET: a real set (typed, digits9, long, tiny, huge, e300) for the real conversions, "int"
-// for the integer ones, random or results for the printers.
+// FUNCTION: a real conversion (ours, fast_float, from_chars, strtof), convert_int,
+// from_chars_int, format_real, to_chars. SET: a real set (typed, people, digits9, long,
+// tiny, huge, e300) of SIZE texts (default 1000) for the real conversions, "int" for the
+// integer ones, random or results for the printers.
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -14,9 +15,9 @@
 #include <cstring>
 #include <string>
 
-#include "console/integer_conversion.hpp"
-#include "console/real_conversion.hpp"
-#include "console/real_format.hpp"
+#include "numeric/integer_conversion.hpp"
+#include "numeric/real_format.hpp"
+#include "real_converters.hpp"
 #include "sets.hpp"
 
 namespace coulomb::bench {
@@ -25,15 +26,11 @@ namespace {
 // Each item's result is folded into one word, so that nothing is left out.
 [[gnu::noinline]] std::uint64_t measured(const std::string& function, const Texts& texts,
                                          const Values& values, int rounds) {
+  const RealConverter* real = real_converter(function);
   std::uint64_t sum = 0;
   for (int round = 0; round < rounds; ++round) {
-    if (function == "convert_real") {
-      for (const std::string& text : texts) sum += std::uint32_t(convert_real(text).error);
-    } else if (function == "from_chars") {
-      for (const std::string& text : texts) {
-        float value = 0;
-        sum += std::from_chars(text.data(), text.data() + text.size(), value).ptr != nullptr;
-      }
+    if (real != nullptr) {
+      sum += real->pass(texts);
     } else if (function == "convert_int") {
       for (const std::string& text : texts) sum += std::uint32_t(convert_integer(text).value);
     } else if (function == "from_chars_int") {
@@ -57,21 +54,22 @@ namespace {
 }
 
 int run(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: instruction_counts FUNCTION SET ROUNDS\n");
+  if (argc != 4 && argc != 5) {
+    std::fprintf(stderr, "usage: instruction_counts FUNCTION SET ROUNDS [SIZE]\n");
     return 2;
   }
-  const std::string set = argv[2];
+  const std::string function = argv[1], set = argv[2];
+  const std::size_t size = argc == 5 ? std::size_t(std::atol(argv[4])) : small_set_size;
   Texts texts;
   Values values;
-  for (const RealSet& real : real_sets()) {
-    if (set == real.name) texts = real.texts;
+  if (const RealConverter* real = real_converter(function)) {
+    texts = real->texts_of(real_set(set, size));
   }
   if (set == "int") texts = integer_texts();
   if (set == "random") values = random_values();
   if (set == "results") values = result_values();
   const int rounds = std::atoi(argv[3]);
-  const std::uint64_t sum = measured(argv[1], texts, values, rounds);
+  const std::uint64_t sum = measured(function, texts, values, rounds);
   // The items run through, for the division, and the folded results.
   std::printf("%zu %llu\n", (texts.size() + values.size()) * std::size_t(rounds),
               static_cast<unsigned long long>(sum));

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <random>
+#include <unordered_set>
 
 namespace coulomb::bench {
 
@@ -28,23 +30,23 @@ float random_finite_float(std::mt19937& generator) {
 
 // --- Real texts -----------------------------------------------------------------------
 
+// `size` distinct texts from `next`, in the order it makes them.
+Texts distinct(std::size_t size, const std::function<std::string()>& next) {
+  Texts texts;
+  std::unordered_set<std::string> seen;
+  while (texts.size() < size) {
+    std::string text = next();
+    if (seen.insert(text).second) texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
 // As people type them at the prompts, in forms the C library reads the same way.
 Texts typed_texts() {
   return {"1",       "2.5",     "1e-10",   "0.5E-10", "1.0E-10", "1.0E-15", "3",     "-3",
           "0.1",     "1.6E-19", "2.5E-3",  "1.0E+38", "1.4E-45", "12.5e+3", ".5",    "5.",
           "100",     "0.001",   "3.14159", "6.02e23", "9.81",    "42",      "-0.75", "1000",
           "0.00025", "7.5",     "1e5",     "2e-9",    "150",     "0.3"};
-}
-
-// Random single-precision values over their whole range, with 9 significant digits: the
-// fewest that tell every single-precision value apart.
-Texts nine_digit_texts() {
-  std::mt19937 generator(seed);
-  Texts texts;
-  for (int i = 0; i < set_size; ++i) {
-    texts.push_back(printed("%.8E", double(random_finite_float(generator))));
-  }
-  return texts;
 }
 
 std::string random_digits(std::mt19937& generator, int count) {
@@ -58,57 +60,120 @@ std::string with_point(const std::string& digits, size_t integer_digits) {
   return digits.substr(0, integer_digits) + "." + digits.substr(integer_digits);
 }
 
+// Values as people type them: 1 to 8 significant digits, sometimes a sign, the point
+// anywhere or nowhere, leading zeros after it, and half of them with an exponent from -45
+// to 38 after E, e or D, its sign written or not.
+Texts people_texts(std::size_t size) {
+  std::mt19937 generator(seed + 9);
+  return distinct(size, [&generator] {
+    const auto sign = generator() % 10;
+    std::string text = sign < 2 ? "-" : sign < 3 ? "+" : "";
+    const std::string digits = random_digits(generator, 1 + int(generator() % 8));
+    switch (generator() % 4) {
+      case 0: text += digits; break;
+      case 1: text += with_point(digits, 1 + generator() % digits.size()); break;
+      case 2: text += with_point(digits, generator() % digits.size()); break;
+      default:
+        text += generator() % 2 != 0 ? "0." : ".";
+        text += std::string(generator() % 4, '0') + digits;
+    }
+    if (generator() % 2 != 0) return text;
+    const int exponent = int(generator() % 84) - 45;
+    const char letter = "EeD"[generator() % 3];
+    const bool plus_written = generator() % 2 != 0;
+    return text + letter +
+           (exponent < 0   ? "-"
+            : plus_written ? "+"
+                           : "") +
+           std::to_string(std::abs(exponent));
+  });
+}
+
+// Random single-precision values over their whole range, with 9 significant digits: the
+// fewest that tell every single-precision value apart.
+Texts nine_digit_texts(std::size_t size) {
+  std::mt19937 generator(seed);
+  return distinct(size,
+                  [&generator] { return printed("%.8E", double(random_finite_float(generator))); });
+}
+
 // 25 to 40 significant digits: more than the conversion keeps.
-Texts long_mantissa_texts() {
+Texts long_mantissa_texts(std::size_t size) {
   std::mt19937 generator(seed + 1);
-  Texts texts;
-  for (int i = 0; i < set_size; ++i) {
+  return distinct(size, [&generator] {
     const std::string digits = random_digits(generator, 25 + int(generator() % 16));
     const std::string text = with_point(digits, 1 + generator() % 3);
-    texts.push_back(text + printed("E%+d", int(generator() % 61) - 30));
-  }
-  return texts;
+    return text + printed("E%+d", int(generator() % 61) - 30);
+  });
 }
 
 // `digits` random significant digits times 10 to an exponent from `lowest` to `highest`.
-Texts scaled_texts(std::uint32_t set_seed, int digits, int lowest, int highest) {
+Texts scaled_texts(std::uint32_t set_seed, std::size_t size, int digits, int lowest, int highest) {
   std::mt19937 generator(set_seed);
-  Texts texts;
-  for (int i = 0; i < set_size; ++i) {
+  return distinct(size, [&generator, digits, lowest, highest] {
     std::string text = random_digits(generator, 1 + int(generator() % unsigned(digits)));
     if (text.size() > 1) text = with_point(text, 1);
-    texts.push_back(text +
-                    printed("e%+d", lowest + int(generator() % unsigned(highest - lowest + 1))));
-  }
-  return texts;
+    return text + printed("e%+d", lowest + int(generator() % unsigned(highest - lowest + 1)));
+  });
 }
 
 // Near and below the smallest normal single: subnormal results and flushes to zero.
-Texts tiny_texts() { return scaled_texts(seed + 2, 9, -46, -38); }
+Texts tiny_texts(std::size_t size) { return scaled_texts(seed + 2, size, 9, -46, -38); }
 
-// Up to the largest single; above 3.4028234e38 the conversion rejects the text.
-Texts huge_texts() {
-  Texts texts = scaled_texts(seed + 3, 9, 30, 37);
-  for (int i = 0; i < set_size / 10; ++i) texts[size_t(i)] = printed("%.8fe+38", 1 + i * 0.0245);
+// Up to the largest single, and a tenth of them from 1e38 to a little above it: above
+// 3.4028234e38 the conversion rejects the text.
+Texts huge_texts(std::size_t size) {
+  Texts texts = scaled_texts(seed + 3, size, 9, 30, 37);
+  const std::size_t near_limit = size / 10;
+  for (std::size_t i = 0; i < near_limit; ++i) {
+    texts[i] = printed("%.8fe+38", 1 + double(i) * 2.45 / double(near_limit));
+  }
   return texts;
 }
 
 // Far outside single precision: zero below it, a rejection above it.
-Texts e300_texts() {
-  Texts texts = scaled_texts(seed + 4, 9, -310, -295);
-  const Texts above = scaled_texts(seed + 5, 9, 295, 310);
-  texts.resize(set_size / 2);
-  texts.insert(texts.end(), above.begin(), above.begin() + set_size / 2);
+Texts e300_texts(std::size_t size) {
+  Texts texts = scaled_texts(seed + 4, size / 2, 9, -310, -295);
+  const Texts above = scaled_texts(seed + 5, size - size / 2, 9, 295, 310);
+  texts.insert(texts.end(), above.begin(), above.end());
   return texts;
+}
+
+Texts texts_of(const std::string& name, std::size_t size) {
+  if (name == "typed") return typed_texts();
+  if (name == "people") return people_texts(size);
+  if (name == "digits9") return nine_digit_texts(size);
+  if (name == "long") return long_mantissa_texts(size);
+  if (name == "tiny") return tiny_texts(size);
+  if (name == "huge") return huge_texts(size);
+  if (name == "e300") return e300_texts(size);
+  return {};
+}
+
+std::string standard_form(std::string text) {
+  if (text.starts_with('+')) text.erase(0, 1);
+  for (char& c : text) {
+    if (c == 'D' || c == 'd') c = 'e';
+  }
+  return text;
 }
 
 }  // namespace
 
-const std::vector<RealSet>& real_sets() {
-  static const std::vector<RealSet> sets = {
-      {"typed", typed_texts()}, {"digits9", nine_digit_texts()}, {"long", long_mantissa_texts()},
-      {"tiny", tiny_texts()},   {"huge", huge_texts()},          {"e300", e300_texts()}};
-  return sets;
+const std::vector<const char*>& real_set_names() {
+  static const std::vector<const char*> names = {"typed", "people", "digits9", "long",
+                                                 "tiny",  "huge",   "e300"};
+  return names;
+}
+
+RealSet real_set(const std::string& name, std::size_t size) {
+  for (const char* known : real_set_names()) {
+    if (name != known) continue;
+    RealSet set{known, texts_of(name, size), {}};
+    for (const std::string& text : set.texts) set.standard_texts.push_back(standard_form(text));
+    return set;
+  }
+  return {"", {}, {}};
 }
 
 Texts integer_texts() {

@@ -2,6 +2,7 @@
 // each set holds the same items in every run.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,16 @@ using Values = std::vector<float>;
 struct RealSet {
   const char* name;
   Texts texts;
+  // The same values in the form the standard library reads: no leading "+", the exponent
+  // letter E or e. The program reads both forms alike.
+  Texts standard_texts;
 };
 
-// typed, digits9, long, tiny, huge and e300.
-const std::vector<RealSet>& real_sets();
+// The real sets by name, each with `size` distinct texts (typed always has its 30).
+inline constexpr std::size_t small_set_size = 1000;
+inline constexpr std::size_t large_set_size = 1000000;
+const std::vector<const char*>& real_set_names();
+RealSet real_set(const std::string& name, std::size_t size);
 // Charges as people type them, then random 32-bit values.
 Texts integer_texts();
 // Random single-precision values over their whole range.

@@ -1,8 +1,11 @@
 // Runs the calculator and the minimal program on the same redirected sessions (input from
 // a file, output to a file) many times, interleaved, and prints for each session the median
-// wall time of each and their ratio, their peak memory and their system calls:
+// wall time of each and their ratio, their peak memory, their system calls and reads:
 //   plain   "1", "1" and an empty reply;
 //   blanks  10 MiB of lines that hold only blanks before the same three lines;
+//   crlf    the same blank lines, each ending CR LF;
+//   items   10^5 further items after each value on its line: "1," repeated, "1*1,"
+//           repeated, commas;
 //   digits  r's value written with a million digits, then "1" and an empty reply.
 // Each big session reads thousands of blocks, so their cost shows whether the calculator's
 // work per input byte stays small beside the reads that any program must make.
@@ -53,20 +56,34 @@ struct Session {
 };
 
 // Every session gives the plain one's output. The blanks come as a padded text file would
-// bring them, in lines of 79 blanks, so that the blank skipping meets line ends as well;
-// the digits as "1", zeros and an exponent that brings the value back to 1, so that both
-// value summaries go past the digits they keep.
+// bring them, in lines of 79 blanks (78 before a CR LF), so that the blank skipping meets
+// line ends as well; the digits as "1", zeros and an exponent that brings the value back
+// to 1, so that both value summaries go past the digits they keep.
 std::vector<Session> make_sessions(int runs) {
   const std::string after_r = "\n1\n\n";  // r's line end, z and the empty reply
   const std::string values = "1" + after_r;
   constexpr int blank_lines = 131072;  // 10 MiB with their line ends
-  std::string blanks;
-  blanks.reserve(std::size_t(blank_lines) * 80 + values.size());
-  for (int i = 0; i < blank_lines; ++i) blanks.append(79, ' ').push_back('\n');
+  std::string blanks, crlf_blanks;
+  for (int i = 0; i < blank_lines; ++i) {
+    blanks.append(79, ' ').push_back('\n');
+    crlf_blanks.append(78, ' ').append("\r\n");
+  }
+  // The items that each value line holds after its value, a third of each kind.
+  constexpr int items_per_kind = 33333;
+  std::string items;
+  for (const char* item : {"1,", "1*1,", ","}) {
+    for (int i = 0; i < items_per_kind; ++i) items += item;
+  }
+  items += "1";  // the 100000th
   const int big_runs = std::max(1, runs / 10);
   return {
       {"plain", "\"1\", \"1\", an empty reply", values, runs},
       {"blanks", "131072 lines of 79 blanks (10 MiB), then as plain", blanks + values, big_runs},
+      {"crlf", "131072 lines of 78 blanks and CR LF (10 MiB), then as plain", crlf_blanks + values,
+       big_runs},
+      {"items",
+       "\"1,\" and 10^5 items (\"1,\", \"1*1,\", \",\") for r, the same for z; an empty reply",
+       "1," + items + "\n1," + items + "\n\n", big_runs},
       {"digits", "r is \"1\", 999999 zeros, \"e-999999\"; then as plain",
        "1" + std::string(999999, '0') + "e-999999" + after_r, big_runs},
   };
@@ -319,6 +336,11 @@ std::string beside_this_program(const std::string& name) {
   return path.substr(0, path.rfind('/') + 1) + name;
 }
 
+long reads(const SystemCalls& calls) {
+  const auto found = calls.by_name.find("read");
+  return found == calls.by_name.end() ? 0L : found->second;
+}
+
 struct Figures {
   double ratio;
   long calculator_peak, minimal_peak;
@@ -363,10 +385,6 @@ Figures measure(const Session& session, const std::string& calculator, const std
   std::printf("system calls: calculator %s\n", describe(figures.calculator_calls).c_str());
   std::printf("system calls: minimal %s\n", describe(figures.minimal_calls).c_str());
   // The minimal program stands for the same reads only while it makes as many.
-  const auto reads = [](const SystemCalls& calls) {
-    const auto found = calls.by_name.find("read");
-    return found == calls.by_name.end() ? 0L : found->second;
-  };
   if (reads(figures.calculator_calls) != reads(figures.minimal_calls)) {
     std::printf("reads: DIFFER, calculator %ld, minimal %ld\n", reads(figures.calculator_calls),
                 reads(figures.minimal_calls));
@@ -374,8 +392,10 @@ Figures measure(const Session& session, const std::string& calculator, const std
   return figures;
 }
 
+// The total of the system calls and the reads among them, or n/a.
 std::string call_total(const SystemCalls& calls) {
-  return calls.failure.empty() ? std::to_string(calls.total) : "n/a";
+  if (!calls.failure.empty()) return "n/a";
+  return std::to_string(calls.total) + " (" + std::to_string(reads(calls)) + " reads)";
 }
 
 int run(int argc, char** argv) {
@@ -398,11 +418,11 @@ int run(int argc, char** argv) {
   }
 
   std::printf(
-      "\nsession   ratio  peak memory calculator / minimal  system calls calculator / "
+      "\nsession   ratio  peak memory calculator / minimal    system calls calculator / "
       "minimal\n");
   for (std::size_t i = 0; i < sessions.size(); ++i) {
     const Figures& f = results[i];
-    std::printf("%-8s %6.3f  %16s / %-16s  %10s / %s\n", sessions[i].name, f.ratio,
+    std::printf("%-8s %6.3f  %16s / %-16s  %20s / %s\n", sessions[i].name, f.ratio,
                 kilobytes(f.calculator_peak).c_str(), kilobytes(f.minimal_peak).c_str(),
                 call_total(f.calculator_calls).c_str(), call_total(f.minimal_calls).c_str());
   }

@@ -1,6 +1,6 @@
-# The pure core: the conversions, the real printer, the extended arithmetic, the record
-# layout, the record stream and the scanner's state machine, the message table. It reads
-# bytes only through a ByteSource its caller provides and writes nothing, so it links
+# The pure core: numeric/ (the conversions, the real printer, the extended arithmetic),
+# records/ (the record layout, the record streams, the scanner) and the message table. It
+# reads bytes only through a ByteSource its caller provides and writes nothing, so it links
 # nothing of the platform layer: the program, the tests, the fuzzers, the probe, the
 # benchmarks and the exhaustive check all build it from this one list.
 #
@@ -17,20 +17,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/warnings.cmake)
 add_library(coulomb_no_exceptions INTERFACE)
 target_compile_options(coulomb_no_exceptions INTERFACE -fno-exceptions)
 
-add_library(coulomb_core STATIC
-  ${coulomb_source_dir}/console/extended.cpp
-  ${coulomb_source_dir}/console/powers_of_ten.cpp
-  ${coulomb_source_dir}/console/real_summary.cpp
-  ${coulomb_source_dir}/console/real_conversion.cpp
-  ${coulomb_source_dir}/console/real_fast_path.cpp
-  ${coulomb_source_dir}/console/integer_conversion.cpp
-  ${coulomb_source_dir}/console/real_digits_exact.cpp
-  ${coulomb_source_dir}/console/real_digits_estimate.cpp
-  ${coulomb_source_dir}/console/real_format.cpp
-  ${coulomb_source_dir}/console/output_record.cpp
-  ${coulomb_source_dir}/console/input_record.cpp
-  ${coulomb_source_dir}/console/value_scanner.cpp
+# The core's folders, and the message table of errors/.
+file(GLOB coulomb_core_sources CONFIGURE_DEPENDS
+  ${coulomb_source_dir}/numeric/*.cpp
+  ${coulomb_source_dir}/records/*.cpp
   ${coulomb_source_dir}/errors/error_messages.cpp
 )
+add_library(coulomb_core STATIC ${coulomb_core_sources})
 target_include_directories(coulomb_core PUBLIC ${coulomb_source_dir})
 target_link_libraries(coulomb_core PRIVATE coulomb_warnings coulomb_no_exceptions)

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/integer_conversion.hpp"
 #include "errors/error_numbers.hpp"
+#include "numeric/integer_conversion.hpp"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/real_conversion.hpp"
 #include "errors/error_numbers.hpp"
+#include "numeric/real_conversion.hpp"
 #include "real_text_check.hpp"
 
 namespace {

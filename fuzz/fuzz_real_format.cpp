@@ -14,12 +14,12 @@
 #include <string>
 #include <string_view>
 
-#include "console/output_record.hpp"
-#include "console/real_conversion.hpp"
-#include "console/real_digits.hpp"
-#include "console/real_format.hpp"
-#include "real_format_oracle.hpp"
+#include "numeric/real_conversion.hpp"
+#include "numeric/real_digits.hpp"
+#include "numeric/real_format.hpp"
 #include "real_text_check.hpp"
+#include "records/output_record.hpp"
+#include "support/real_format_oracle.hpp"
 
 namespace {
 

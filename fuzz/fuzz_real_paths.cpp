@@ -6,8 +6,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "console/real_conversion.hpp"
-#include "console/real_summary.hpp"
+#include "numeric/real_conversion.hpp"
+#include "numeric/real_full_path.hpp"
+#include "numeric/real_summary.hpp"
 
 namespace {
 

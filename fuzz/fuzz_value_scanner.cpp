@@ -20,11 +20,11 @@
 #include <string_view>
 #include <vector>
 
-#include "console/input_record.hpp"
-#include "console/value_scanner.hpp"
-#include "console/value_summary.hpp"
 #include "errors/error_numbers.hpp"
-#include "summary_by_runs.hpp"
+#include "records/input_record.hpp"
+#include "records/value_scanner.hpp"
+#include "records/value_summary.hpp"
+#include "support/summary_by_runs.hpp"
 
 namespace {
 

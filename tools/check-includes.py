@@ -1,13 +1,22 @@
 #!/usr/bin/env python3
 """The include rule of src/: a folder includes only the folders below it, and the core
-includes nothing of the platform layer.
+includes nothing outside itself.
 
-    main -> app -> console, process -> errors -> platform
+    main     -> app, process
+    app      -> console, process, errors
+    process  -> console, records, errors, platform
+    console  -> records, numeric, errors, platform
+    records  -> numeric, errors' numbers and message table
+    numeric  -> errors' numbers and message table
+    errors   -> platform
+    platform -> nothing of ours
 
-process may include console (the pause reads through the console input unit); console
-never includes process. platform includes nothing of ours. The core (cmake/core.cmake)
-includes no platform header at all, directly or through another header: it reads through
-the ByteSource its caller gives it, so no platform type or call is part of it.
+Each folder may also include its own. process may include console and records (the pause
+reads through the console input unit); console never includes process. The core
+(cmake/core.cmake: numeric, records and the message table) reaches, directly or through
+another header, no platform header and of errors/ only the numbers and the message table,
+never the report: it reads through the ByteSource its caller gives it and returns error
+numbers, so no platform type or call and no report is part of it.
 
 Usage: tools/check-includes.py REPO_ROOT; prints each breach and exits 1 if there is one.
 """
@@ -15,11 +24,16 @@ import pathlib
 import re
 import sys
 
+# The headers of errors/ that the core may include.
+CORE_ERRORS = {"errors/error_numbers.hpp", "errors/error_messages.hpp"}
+
 ALLOWED = {
     "main": {"app", "process"},
     "app": {"app", "console", "process", "errors"},
-    "process": {"process", "console", "errors", "platform"},
-    "console": {"console", "errors", "platform"},
+    "process": {"process", "console", "records", "errors", "platform"},
+    "console": {"console", "records", "numeric", "errors", "platform"},
+    "records": {"records", "numeric", *CORE_ERRORS},
+    "numeric": {"numeric", *CORE_ERRORS},
     "errors": {"errors", "platform"},
     "platform": {"platform"},
 }
@@ -29,6 +43,11 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 def folder(path):
     return path.parts[0] if len(path.parts) > 1 else path.stem
+
+
+def allowed(names, included):
+    """Whether `included` is in one of the folders, or is one of the files, of `names`."""
+    return folder(included) in names or included.as_posix() in names
 
 
 def includes(src, path):
@@ -42,22 +61,25 @@ def main():
     files = sorted(p.relative_to(src) for p in src.rglob("*.[ch]pp"))
     for path in files:
         for included in includes(src, path):
-            if folder(included) not in ALLOWED[folder(path)]:
+            if not allowed(ALLOWED[folder(path)], included):
                 breaches.append(f"src/{path}: includes {included} ({folder(path)} may not "
-                                f"include {folder(included)})")
+                                f"include it)")
 
+    # The core as cmake/core.cmake globs it: folders and single files under src/.
     core_list = (root / "cmake" / "core.cmake").read_text()
-    core = re.findall(r"\$\{coulomb_source_dir\}/(\S+\.cpp)", core_list)
+    patterns = re.findall(r"\$\{coulomb_source_dir\}/(\S+\.cpp)", core_list)
+    core = sorted(p.relative_to(src) for pattern in patterns for p in src.glob(pattern))
     if not core:
         breaches.append("cmake/core.cmake: no core sources found")
+    core_folders = {pathlib.Path(p).parent.as_posix() for p in patterns if "*" in p}
     for unit in core:
-        seen, todo = set(), [pathlib.Path(unit)]
+        seen, todo = set(), [unit]
         while todo:
             path = todo.pop()
             for included in includes(src, path):
-                if folder(included) == "platform":
-                    breaches.append(f"src/{path}: includes {included}, in the core "
-                                    f"through src/{unit}")
+                if not allowed(core_folders | CORE_ERRORS, included):
+                    breaches.append(f"src/{path}: includes {included}, outside the core, "
+                                    f"in it through src/{unit}")
                 elif included not in seen:
                     seen.add(included)
                     todo.append(included)

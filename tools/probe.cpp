@@ -33,9 +33,9 @@
 #endif
 
 #include "app/potential.hpp"
-#include "console/integer_conversion.hpp"
-#include "console/real_conversion.hpp"
-#include "console/real_format.hpp"
+#include "numeric/integer_conversion.hpp"
+#include "numeric/real_conversion.hpp"
+#include "numeric/real_format.hpp"
 #include "platform/platform.hpp"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "console/input_statement.hpp"
 
-#include "console/console_unit.hpp"
-#include "console/input_record.hpp"
 #include "console/output_statement.hpp"
 #include "console/standard_input.hpp"
-#include "console/value_scanner.hpp"
+#include "console/unit_registry.hpp"
 #include "errors/run_time_error.hpp"
+#include "records/input_record.hpp"
+#include "records/value_scanner.hpp"
 
 namespace coulomb {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "console/console_unit.hpp"
-#include "console/output_record.hpp"
+#include "console/unit_registry.hpp"
 #include "errors/error_numbers.hpp"
 #include "errors/run_time_error.hpp"
 #include "platform/platform.hpp"
+#include "records/output_record.hpp"
 
 namespace coulomb {
 

@@ -1,7 +1,7 @@
 // The console input unit's byte source in the program: standard input.
 #pragma once
 
-#include "console/input_record.hpp"
+#include "records/input_record.hpp"
 
 namespace coulomb {
 

@@ -1,5 +1,6 @@
+#include "errors/error_messages.hpp"
+
 #include "errors/error_numbers.hpp"
-#include "errors/run_time_error.hpp"
 
 namespace coulomb {
 

@@ -1,5 +1,6 @@
 #include "errors/run_time_error.hpp"
 
+#include "errors/error_messages.hpp"
 #include "platform/platform.hpp"
 
 namespace coulomb {

@@ -33,7 +33,4 @@ struct ReportPieces {
 void compose_error_report(ReportPieces& report, int number, std::string_view text,
                           StatementKind kind, std::string_view unit_name);
 
-// The message of a statement error number; empty for a number the program never raises.
-std::string_view error_message(int number);
-
 }  // namespace coulomb

@@ -93,6 +93,8 @@ struct StartResult {
 extern const char* const command_switch;  // "/c" or "-c"
 extern const char path_list_separator;    // ';' or ':'
 extern const char directory_separator;    // '\\' or '/'
+// Whether the environment's variable names are the same in any letter case: on Windows.
+extern const bool variable_names_ignore_case;
 // "cmd.exe", or "command.com" for a `version` of the Windows 9x family; "sh" on POSIX.
 const char* fallback_interpreter(std::uint32_t version);
 

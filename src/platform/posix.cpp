@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -54,41 +55,62 @@ ReadResult read_waiting(int descriptor, char* buffer, int size) {
   }
 }
 
+// A terminal in the modes it had when the program's read began.
 class Terminal final : public TerminalSource {
  public:
-  explicit Terminal(int descriptor) : descriptor_(descriptor) {}
+  Terminal(int descriptor, const termios& modes) : descriptor_(descriptor), modes_(modes) {}
+  TerminalSettings settings() override {
+    const cc_t end_of_file = modes_.c_cc[VEOF];
+    return {(modes_.c_lflag & ICANON) != 0,
+            end_of_file == _POSIX_VDISABLE ? -1 : static_cast<unsigned char>(end_of_file)};
+  }
+  // A descriptor that does not wait by itself (O_NONBLOCK) is waited on until it is
+  // readable; its flags belong to every process that shares it.
   ReadResult read(char* buffer, int size) override {
-    return read_waiting(descriptor_, buffer, size);
+    for (;;) {
+      const ssize_t n = ::read(descriptor_, buffer, size_t(size));
+      if (n >= 0) return {int(n), false};
+      if (errno == EINTR) continue;
+      if ((errno != EAGAIN && errno != EWOULDBLOCK) || !wait()) return {0, true};
+    }
   }
-  bool canonical() override {
-    termios modes;
-    return tcgetattr(descriptor_, &modes) != 0 || (modes.c_lflag & ICANON) != 0;
+  int available() override {
+    int count = 0;
+    return ioctl(descriptor_, FIONREAD, &count) == 0 ? count : 0;
   }
-  int end_of_file_key() override {
-    termios modes;
-    if (tcgetattr(descriptor_, &modes) != 0 || modes.c_cc[VEOF] == _POSIX_VDISABLE) return -1;
-    return static_cast<unsigned char>(modes.c_cc[VEOF]);
+  bool wait() override {
+    // Without a VTIME, poll counts a terminal readable only once VMIN bytes are there;
+    // fewer typed bytes are seen by asking for the count every 50 ms. (Only a
+    // non-blocking descriptor waits here with VMIN above 1: a blocking read of one byte
+    // waits for it by itself.)
+    const bool minimum_above_one =
+        (modes_.c_lflag & ICANON) == 0 && modes_.c_cc[VTIME] == 0 && modes_.c_cc[VMIN] > 1;
+    const int timeout = minimum_above_one ? 50 : -1;
+    for (;;) {
+      pollfd readable = {descriptor_, POLLIN, 0};
+      const int n = poll(&readable, 1, timeout);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 || (readable.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return false;
+      if (n > 0 || available() > 0) return true;
+    }
   }
 
  private:
   int descriptor_;
+  termios modes_;
 };
 
 TerminalLines terminal_lines;
 
 void on_sigfpe(int /*signal*/, siginfo_t* info, void* /*context*/) {
+  // Sent by a process (kill, sigqueue, tkill, or queued with any code of its choosing),
+  // not raised by an instruction: nothing faulted and nothing runs again, so the handler
+  // stays for the traps to come.
+  if (info->si_code <= 0) return;
   switch (info->si_code) {
     case FPE_FLTINV: trap_handler(FpTrapKind::Invalid); break;
     case FPE_FLTDIV: trap_handler(FpTrapKind::ZeroDivide); break;
     case FPE_FLTOVF: trap_handler(FpTrapKind::Overflow); break;
-    // Sent by a process, not raised by an instruction: nothing faulted and nothing runs
-    // again, so the handler stays for the traps to come.
-    case SI_USER:
-    case SI_QUEUE:
-#ifdef SI_TKILL
-    case SI_TKILL:
-#endif
-      return;
     default: break;
   }
   // Not one of the three traps: the platform's own handling ends the process when the
@@ -115,9 +137,11 @@ void for_each_environment_entry(EntryVisit visit, void* context) {
 }
 
 ReadResult read(int descriptor, char* buffer, int size) {
-  // Only a character device can be a terminal: files and pipes cost no extra call.
-  if (character_device[descriptor] && isatty(descriptor) != 0) {
-    Terminal terminal(descriptor);
+  // Only a character device can be a terminal: files and pipes cost no extra call. The
+  // one query of the terminal's modes tells that it is one.
+  termios modes;
+  if (character_device[descriptor] && tcgetattr(descriptor, &modes) == 0) {
+    Terminal terminal(descriptor, modes);
     return terminal_lines.read(terminal, buffer, size);
   }
   return read_waiting(descriptor, buffer, size);
@@ -174,6 +198,7 @@ void set_fp_traps(FpTrapHandler handler) {
 const char* const command_switch = "-c";
 const char path_list_separator = ':';
 const char directory_separator = '/';
+const bool variable_names_ignore_case = false;
 const char* fallback_interpreter(std::uint32_t /*version*/) { return "sh"; }
 
 // The path to start, then the name and the command in their order in the argument vector.

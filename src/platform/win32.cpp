@@ -170,6 +170,7 @@ void set_fp_traps(FpTrapHandler handler) {
 const char* const command_switch = "/c";
 const char path_list_separator = ';';
 const char directory_separator = '\\';
+const bool variable_names_ignore_case = true;
 
 const char* fallback_interpreter(std::uint32_t version) {
   return version & 0x80000000u ? "command.com" : "cmd.exe";

@@ -20,12 +20,14 @@ bool ends_directory(std::string_view dir, char directory_separator) {
 
 }  // namespace
 
-const char* environment_value(const char* const* entries, std::string_view name) {
+const char* environment_value(const char* const* entries, std::string_view name, bool ignore_case) {
   for (const char* const* entry = entries; *entry != nullptr; ++entry) {
     const std::string_view e = *entry;
     if (e.size() <= name.size() || e[name.size()] != '=') continue;
     bool same = true;
-    for (size_t i = 0; i < name.size() && same; ++i) same = lower(e[i]) == lower(name[i]);
+    for (size_t i = 0; i < name.size() && same; ++i) {
+      same = ignore_case ? lower(e[i]) == lower(name[i]) : e[i] == name[i];
+    }
     if (same) return *entry + name.size() + 1;
   }
   return nullptr;
@@ -61,7 +63,9 @@ namespace {
 platform::StartResult run_fallback(const char* command) {
   const char* name = platform::fallback_interpreter(platform::version());
   platform::StartResult result{-1, platform::StartFailure::NotFound};
-  const char* path = environment_value(platform::environment(), "PATH");
+  // The platform's own rule for the names: "path" is another variable on POSIX.
+  const char* path =
+      environment_value(platform::environment(), "PATH", platform::variable_names_ignore_case);
   if (path == nullptr) return result;
   const PathConvention convention{platform::path_list_separator, platform::directory_separator,
                                   platform::is_absolute_path};
@@ -78,7 +82,8 @@ platform::StartResult run_fallback(const char* command) {
 }  // namespace
 
 int run_command(const char* command) {
-  if (const char* comspec = environment_value(platform::environment(), "COMSPEC")) {
+  // COMSPEC is found in any letter case, on every platform.
+  if (const char* comspec = environment_value(platform::environment(), "COMSPEC", true)) {
     const platform::StartResult r = platform::run_program(comspec, comspec, command);
     if (r.failure == platform::StartFailure::None) return r.status;
     if (r.failure != platform::StartFailure::NotFound &&

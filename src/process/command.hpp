@@ -9,8 +9,9 @@
 namespace coulomb {
 
 // The value of the first "NAME=value" entry of `entries` (ended by a null pointer) whose
-// name equals `name` without regard to letter case; null when there is none.
-const char* environment_value(const char* const* entries, std::string_view name);
+// name equals `name`, without regard to letter case when `ignore_case`; null when there is
+// none.
+const char* environment_value(const char* const* entries, std::string_view name, bool ignore_case);
 
 // How a platform writes a PATH value and the paths in it.
 struct PathConvention {

@@ -4,14 +4,14 @@
 #include <cstring>
 #include <string_view>
 
-#include "console/console_unit.hpp"
-#include "console/input_record.hpp"
 #include "console/output_statement.hpp"
 #include "console/standard_input.hpp"
+#include "console/unit_registry.hpp"
 #include "errors/error_numbers.hpp"
 #include "errors/run_time_error.hpp"
 #include "platform/platform.hpp"
 #include "process/process.hpp"
+#include "records/input_record.hpp"
 
 namespace coulomb {
 

@@ -1,5 +1,5 @@
-#include "console/console_unit.hpp"
 #include "console/output_statement.hpp"
+#include "console/unit_registry.hpp"
 #include "process/process.hpp"
 
 namespace coulomb {

@@ -1,4 +1,4 @@
-#include "console/console_unit.hpp"
+#include "console/unit_registry.hpp"
 #include "errors/fp_traps.hpp"
 #include "platform/platform.hpp"
 #include "process/process.hpp"

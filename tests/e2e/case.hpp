@@ -2,6 +2,7 @@
 // working directory are set up, and the exact bytes and status it must produce.
 #pragma once
 
+#include <csignal>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -70,14 +71,20 @@ struct Step {
   std::string expect;
   std::string type;
   int pause_ms = 0;
+  bool hang_up = false;  // instead of typing, close the terminal's master side
 };
 
-// The line discipline of the pseudo-terminal. Echo and output processing are always off.
+// The line discipline of the pseudo-terminal. Output processing is always off, and echo
+// unless the row turns it on.
 enum class TerminalMode {
   Canonical,     // lines edited by the terminal, a typed CR taken as LF
   NoCrToLf,      // canonical, but a typed CR stays a CR (Enter must be typed as CR LF)
   NonCanonical,  // every key handed over as typed, a typed CR taken as LF
   Raw,           // every key as typed, no mapping at all: Enter arrives as CR
+  // Non-canonical as above, with the counts other programs leave behind:
+  Timed,        // VMIN 0, VTIME 5: a read gives up after half a second with no bytes
+  Polling,      // VMIN 0, VTIME 0: a read returns at once, with no bytes when none are typed
+  MinimumFive,  // VMIN 5, VTIME 0: a read of 5 bytes or more waits until 5 are typed
 };
 
 // A file made in the case directory before the program starts.
@@ -101,10 +108,12 @@ struct FileCheck {
 };
 
 // A signal the runner sends the program once stdout shows `after`; stdin's pipe is fed only
-// after that.
+// after that. A code other than SI_USER queues it with that code, as rt_sigqueueinfo lets
+// any process do.
 struct SentSignal {
   std::string after;
   int signal;
+  int code = SI_USER;
 };
 
 // In every string, "{dir}" stands for the case's temporary directory, "{windir}" for the
@@ -129,7 +138,8 @@ struct Case {
   int signal = 0;  // the signal that must end the program instead of an exit
   std::vector<FileCheck> checks = {};
   TerminalMode terminal_mode = TerminalMode::Canonical;
-  bool stdin_nonblocking = false;  // stdin's pipe is open with O_NONBLOCK
+  bool echo = false;               // the terminal echoes what is typed, among the program's bytes
+  bool stdin_nonblocking = false;  // stdin's pipe, or the terminal, is open with O_NONBLOCK
   // The state a parent may leave the program in, applied just before it starts: signals
   // blocked and ignored, a file-size limit in bytes (RLIMIT_FSIZE; -1 leaves none).
   std::vector<int> blocked_signals = {};
@@ -149,6 +159,9 @@ struct Case {
   // start with; the stack limit is raised so that it takes them.
   std::size_t filler_environment_entries = 0;
   std::size_t address_space_limit = 0;  // bytes (RLIMIT_AS) for the program; 0: none
+  // The program waits for typed input without using the processor: its CPU time (user and
+  // system) stays under a quarter of the time it ran.
+  bool waits_idle = false;
 };
 
 const std::vector<Case>& all_cases();

@@ -134,6 +134,36 @@ std::vector<Step> bytes_apart(const std::string& text) {
   return steps;
 }
 
+// A pause in typing, three times as long as a timed read (VTIME 5) waits.
+constexpr int kTypingPause = 1500;
+
+// stdout of a whole run at a POSIX terminal that echoes: each typed line and its LF (Enter,
+// mapped from CR) after the prompt's CR LF.
+std::string echoing_run(const std::string& r_line, const std::string& z_line,
+                        const std::string& reply, const std::string& field) {
+  return kUpToR + "\r\n" + r_line + "\n" + kAskZ + "\r\n" + z_line + "\n" + kResult + field +
+         "\r\n\r\n" + kPause + reply + "\n\r\n";
+}
+
+// A whole run at a terminal: r typed after a pause in typing, z with the pause between its
+// digits (z = 12), the reply at once.
+const std::vector<Step> kTypedSlowly = {{kAskR + "\r\n", ""},
+                                        {"", "1\r", kTypingPause},
+                                        {kAskZ + "\r\n", "1"},
+                                        {"", "2\r", kTypingPause},
+                                        {kPause, "\r"}};
+// r = 1 and z = 1 at once, then a reply with a pause in its middle.
+const std::vector<Step> kReplyTypedSlowly = {{kAskR + "\r\n", "1\r"},
+                                             {kAskZ + "\r\n", "1\r"},
+                                             {kPause, "echo half"},
+                                             {"", "-line\r", kTypingPause}};
+const std::string kHalfLine = "[{dir}/rec]\n[-c]\n[echo half-line]\n";
+// The terminal hangs up a while after `expect`.
+Step hang_up_after(const std::string& expect) { return {expect, "", 1000, true}; }
+const std::vector<Step> kHangUpAtFirstPrompt = {hang_up_after(kAskR + "\r\n")};
+const std::vector<Step> kHangUpAtPause = {
+    {kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, hang_up_after(kPause)};
+
 // Lines longer than a block, r = 2.5 ending past byte 100 and past byte 140.
 const std::string kLine142 = std::string(98, ' ') + "2.5" + std::string(40, ' ') + "\n7\n\n";
 const std::string kLine141 = std::string(138, ' ') + "2.5\n7\n\n";
@@ -602,6 +632,94 @@ const std::vector<Case> kCases = {
      .expected_out = run_printing("   4.071674E-09"),
      .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}, .terminal_mode = TerminalMode::Raw},
 
+    // The settings other programs leave behind (issue 18). A read that gives up or returns at
+    // once with no bytes means nothing is typed yet; a minimum count never holds a typed
+    // line back; CR LF is one Enter however it arrives; a hang-up ends the input as ever,
+    // and waiting costs no processor time. Wine's console reads the terminal itself, in a
+    // mode of its own, so a Windows program never meets these settings: POSIX only.
+    {.name = "console: VMIN 0 VTIME 5, r typed 1.5 s after its prompt, z with 1.5 s in its middle",
+     .targets = kNative, .in = Stdin::Terminal, .script = kTypedSlowly, .out = Stdout::Terminal,
+     .expected_out = run_printing("   1.724474E-08"), .terminal_mode = TerminalMode::Timed,
+     .waits_idle = true},
+    {.name = "console: VMIN 0 VTIME 5 with echo, r typed 1.5 s after its prompt, z with 1.5 s in its middle",
+     .targets = kNative, .in = Stdin::Terminal, .script = kTypedSlowly, .out = Stdout::Terminal,
+     .expected_out = echoing_run("1", "12", "", "   1.724474E-08"),
+     .terminal_mode = TerminalMode::Timed, .echo = true},
+    {.name = "console: VMIN 0 VTIME 5, a reply with 1.5 s in its middle runs whole, once, after Enter",
+     .targets = kNative, .in = Stdin::Terminal, .script = kReplyTypedSlowly,
+     .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
+     .expected_out = kRun, .checks = {{"argv", kHalfLine}}, .terminal_mode = TerminalMode::Timed},
+    {.name = "console: VMIN 0 VTIME 0, r typed 1.5 s after its prompt, z with 1.5 s in its middle",
+     .targets = kNative, .in = Stdin::Terminal, .script = kTypedSlowly, .out = Stdout::Terminal,
+     .expected_out = run_printing("   1.724474E-08"), .terminal_mode = TerminalMode::Polling,
+     .waits_idle = true},
+    {.name = "console: VMIN 0 VTIME 0 with echo, a reply with 1.5 s in its middle runs whole after Enter",
+     .targets = kNative, .in = Stdin::Terminal, .script = kReplyTypedSlowly,
+     .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
+     .expected_out = echoing_run("1", "1", "echo half-line", "   1.437061E-09"),
+     .checks = {{"argv", kHalfLine}}, .terminal_mode = TerminalMode::Polling, .echo = true,
+     .waits_idle = true},
+    {.name = "console: VMIN 5, lines of two bytes at the prompts and a reply of one",
+     .targets = kNative, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\r"}},
+     .out = Stdout::Terminal, .expected_out = kRun, .terminal_mode = TerminalMode::MinimumFive},
+    {.name = "console: VMIN 5 with echo, a reply of four bytes runs",
+     .targets = kNative, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "e x\r"}},
+     .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
+     .expected_out = echoing_run("1", "1", "e x", "   1.437061E-09"),
+     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[e x]\n"}},
+     .terminal_mode = TerminalMode::MinimumFive, .echo = true},
+    // Non-blocking, the terminal is waited on; poll calls it readable only once it holds
+    // VMIN bytes.
+    {.name = "console: VMIN 5 on a non-blocking terminal, r typed 1.5 s after its prompt, z with 1.5 s in its middle",
+     .targets = kNative, .in = Stdin::Terminal, .script = kTypedSlowly, .out = Stdout::Terminal,
+     .expected_out = run_printing("   1.724474E-08"), .terminal_mode = TerminalMode::MinimumFive,
+     .stdin_nonblocking = true, .waits_idle = true},
+    // Enter typed as CR LF where the CR-to-LF mapping is off: the LF of a line that ended at
+    // its CR is dropped when it comes with the next read.
+    {.name = "console: raw mode, CR LF split over two writes at both prompts",
+     .targets = kNative, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "1\r"}, {"", "\n", kGap}, {kAskZ + "\r\n", "1\r"},
+                {"", "\n", kGap}, {kPause, "echo hi\r\n"}},
+     .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
+     .expected_out = kRun, .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}},
+     .terminal_mode = TerminalMode::Raw},
+    // The reply ends at its CR: the program runs it and ends before the LF comes.
+    {.name = "console: raw mode, CR LF split over two writes at the pause",
+     .targets = kNative, .in = Stdin::Terminal,
+     .script = {{kAskR + "\r\n", "1\r\n"}, {kAskZ + "\r\n", "1\r\n"}, {kPause, "echo hi\r"},
+                {"\r\n", "\n"}},
+     .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
+     .expected_out = kRun, .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}},
+     .terminal_mode = TerminalMode::Raw},
+    // A hang-up ends the program by SIGHUP; where the parent ignores SIGHUP, the read fails
+    // (F6500 at a prompt, an empty reply at the pause) and what comes after it is lost.
+    {.name = "console: VMIN 0 VTIME 5, a hang-up at the first prompt ends the run by SIGHUP",
+     .targets = kNative, .in = Stdin::Terminal, .script = kHangUpAtFirstPrompt,
+     .out = Stdout::Terminal, .expected_out = kUpToR + "\r\n", .signal = SIGHUP,
+     .terminal_mode = TerminalMode::Timed, .waits_idle = true},
+    {.name = "console: VMIN 0 VTIME 5, SIGHUP ignored, a hang-up at the first prompt fails the read",
+     .targets = kNative, .in = Stdin::Terminal, .script = kHangUpAtFirstPrompt,
+     .out = Stdout::Terminal, .expected_out = kUpToR + "\r\n", .expected_err = kNotOpen,
+     .status = 1, .terminal_mode = TerminalMode::Timed, .ignored_signals = {SIGHUP},
+     .waits_idle = true},
+    {.name = "console: VMIN 0 VTIME 0, SIGHUP ignored, a hang-up at the first prompt fails the read",
+     .targets = kNative, .in = Stdin::Terminal, .script = kHangUpAtFirstPrompt,
+     .out = Stdout::Terminal, .expected_out = kUpToR + "\r\n", .expected_err = kNotOpen,
+     .status = 1, .terminal_mode = TerminalMode::Polling, .ignored_signals = {SIGHUP},
+     .waits_idle = true},
+    {.name = "console: VMIN 0 VTIME 5, SIGHUP ignored, a hang-up at the pause runs nothing",
+     .targets = kNative, .in = Stdin::Terminal, .script = kHangUpAtPause,
+     .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
+     .expected_out = kRun.substr(0, kRun.size() - 2), .checks = {{"argv", std::nullopt}},
+     .terminal_mode = TerminalMode::Timed, .ignored_signals = {SIGHUP}, .waits_idle = true},
+    {.name = "console: VMIN 0 VTIME 0, SIGHUP ignored, a hang-up at the pause runs nothing",
+     .targets = kNative, .in = Stdin::Terminal, .script = kHangUpAtPause,
+     .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
+     .expected_out = kRun.substr(0, kRun.size() - 2), .checks = {{"argv", std::nullopt}},
+     .terminal_mode = TerminalMode::Polling, .ignored_signals = {SIGHUP}, .waits_idle = true},
+
     // --- At wine's console (stdin and stdout on a terminal, one shared unit) ------------
     {.name = "console: a whole run",
      .targets = kWindows, .in = Stdin::Terminal,
@@ -713,6 +831,11 @@ const std::vector<Case> kCases = {
      .targets = kWindows, .input = "1\n1\necho hi\n", .files = {{"cmd.exe", "planted\r\n"}},
      .expected_out = kRun, .checks = {{"argv.txt", "cmd.exe /c echo hi\r\n"}},
      .windows_env = {{"COMSPEC", std::nullopt}, {"PATH", "{interpreters}"}}},
+    // Windows variable names are the same in any case: "Path" is PATH there (issue 18).
+    {.name = "command: no COMSPEC, cmd.exe from a variable \"Path\"",
+     .targets = kWindows, .input = "1\n1\necho hi\n", .expected_out = kRun,
+     .checks = {{"argv.txt", "cmd.exe /c echo hi\r\n"}},
+     .windows_env = {{"COMSPEC", std::nullopt}, {"Path", "{interpreters}"}}},
     {.name = "command: COMSPEC runs the reply",
      .targets = kWindows, .input = "1\n1\necho hi\n", .env = {kRecorderAsWindowsComspec},
      .expected_out = kRun, .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}},
@@ -762,6 +885,13 @@ const std::vector<Case> kCases = {
     ahead_of_real_cmd("\".\"", ".", "cmd.exe"),
     ahead_of_real_cmd("\".\\\"", ".\\", "cmd.exe"),
     ahead_of_real_cmd("a relative name", "sub", "sub/cmd.exe"),
+    // POSIX names are case-sensitive: the search reads PATH, never a "path" ahead of it
+    // (issue 18).
+    {.name = "hostile: a variable \"path\" ahead of PATH, the planted sh in it never runs",
+     .targets = kNative, .input = "1\n1\necho hi\n",
+     .files = {{"lower/sh", kPlanted, true}, {"real/sh", kRecorder.content, true}},
+     .env = {{"path", "{dir}/lower"}, {"PATH", "{dir}/real"}}, .expected_out = kRun,
+     .checks = {{"argv", kReal}, {"planted", std::nullopt}}},
     // A directory that cannot be searched, a symlink loop and a name too long are "not
     // found here"; the search goes on. Root searches any directory, so the program runs as
     // another user. (Windows: a directory's rights are not the runner's to take away under
@@ -890,6 +1020,13 @@ const std::vector<Case> kCases = {
     {.name = "hostile: a SIGFPE sent at the first prompt, then r=1 z=1 runs normally",
      .targets = kNative, .in = Stdin::Pipe, .input = "1\n1\n\n", .expected_out = kRun,
      .send = SentSignal{kAskR, SIGFPE}},
+    // Queued with a code of its own, as the kernel lets any process do (issue 18).
+    {.name = "hostile: a SIGFPE queued as SI_MESGQ at the first prompt, then r=0 z=5 divides by zero",
+     .targets = kNative, .in = Stdin::Pipe, .input = "0\n5\n\n", .expected_out = kUpToZ + "\r\n",
+     .expected_err = kZeroDivide, .status = 1, .send = SentSignal{kAskR, SIGFPE, SI_MESGQ}},
+    {.name = "hostile: a SIGFPE queued as SI_TIMER at the first prompt, then r=0 z=5 divides by zero",
+     .targets = kNative, .in = Stdin::Pipe, .input = "0\n5\n\n", .expected_out = kUpToZ + "\r\n",
+     .expected_err = kZeroDivide, .status = 1, .send = SentSignal{kAskR, SIGFPE, SI_TIMER}},
 
     // --- Memory ----------------------------------------------------------------------------
     // The environment table the pause builds for its command needs 8 bytes an entry: 4.5 MB

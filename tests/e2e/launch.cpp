@@ -8,6 +8,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -102,25 +103,32 @@ std::string read_file(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// The terminal shows the program's own bytes: no echo of what is typed and no output
-// processing (a LF stays a LF). The line discipline is the row's.
-void set_line_discipline(termios& modes, TerminalMode mode) {
+// Non-canonical mode with the counts a read waits for.
+void set_counts(termios& modes, cc_t minimum, cc_t tenths) {
+  modes.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+  modes.c_cc[VMIN] = minimum;
+  modes.c_cc[VTIME] = tenths;
+}
+
+// The terminal shows the program's own bytes: no output processing (a LF stays a LF), and
+// no echo of what is typed unless the row asks for it. The line discipline is the row's.
+void set_line_discipline(termios& modes, TerminalMode mode, bool echo) {
   modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK | ECHONL);
   modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   modes.c_iflag |= ICRNL;
   switch (mode) {
     case TerminalMode::Canonical: break;
     case TerminalMode::NoCrToLf: modes.c_iflag &= ~static_cast<tcflag_t>(ICRNL); break;
-    case TerminalMode::NonCanonical:
-      modes.c_lflag &= ~static_cast<tcflag_t>(ICANON);
-      modes.c_cc[VMIN] = 1;
-      modes.c_cc[VTIME] = 0;
-      break;
+    case TerminalMode::NonCanonical: set_counts(modes, 1, 0); break;
     case TerminalMode::Raw: ::cfmakeraw(&modes); break;
+    case TerminalMode::Timed: set_counts(modes, 0, 5); break;
+    case TerminalMode::Polling: set_counts(modes, 0, 0); break;
+    case TerminalMode::MinimumFive: set_counts(modes, 5, 0); break;
   }
+  if (echo) modes.c_lflag |= ECHO;
 }
 
-bool open_terminal(Plumbing& p, TerminalMode mode) {
+bool open_terminal(Plumbing& p, TerminalMode mode, bool echo) {
   p.master.reset(::posix_openpt(O_RDWR | O_NOCTTY));
   if (!p.master.open() || ::grantpt(p.master.get()) != 0 || ::unlockpt(p.master.get()) != 0) {
     return false;
@@ -131,7 +139,7 @@ bool open_terminal(Plumbing& p, TerminalMode mode) {
   p.slave.reset(::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC));
   termios modes{};
   if (!p.slave.open() || ::tcgetattr(p.slave.get(), &modes) != 0) return false;
-  set_line_discipline(modes, mode);
+  set_line_discipline(modes, mode, echo);
   // The size of a console window: a Windows console wraps what it echoes at its width.
   const winsize size{.ws_row = 25, .ws_col = 80, .ws_xpixel = 0, .ws_ypixel = 0};
   return ::tcsetattr(p.slave.get(), TCSANOW, &modes) == 0 &&
@@ -184,7 +192,11 @@ void plumb_stdin(const Case& row, const std::string& dir, Plumbing& p) {
     case Stdin::DevNull: p.child_in = open_at("/dev/null", O_RDONLY); break;
     case Stdin::Closed: break;
     case Stdin::Directory: p.child_in = open_at(dir, O_RDONLY | O_DIRECTORY); break;
-    case Stdin::Terminal: p.child_in = duplicate(p.slave); break;
+    case Stdin::Terminal:
+      p.child_in = duplicate(p.slave);
+      // The flag belongs to the terminal's open file, which stdout shares when it is there.
+      if (row.stdin_nonblocking) ::fcntl(p.child_in.get(), F_SETFL, O_NONBLOCK);
+      break;
   }
   if (row.in != Stdin::Closed && !p.child_in.open()) p.problem = "cannot set up stdin";
 }
@@ -240,7 +252,7 @@ void plumb_stderr(const Case& row, const std::string& dir, Plumbing& p) {
 Plumbing plumb(const Case& row, const std::string& dir) {
   Plumbing p;
   const bool terminal = row.in == Stdin::Terminal || row.out == Stdout::Terminal;
-  if (terminal && !open_terminal(p, row.terminal_mode)) p.problem = "no pseudo-terminal";
+  if (terminal && !open_terminal(p, row.terminal_mode, row.echo)) p.problem = "no pseudo-terminal";
   plumb_stdin(row, dir, p);
   plumb_stdout(row, dir, p);
   plumb_stderr(row, dir, p);
@@ -248,7 +260,8 @@ Plumbing plumb(const Case& row, const std::string& dir) {
 }
 
 // The runner's environment, COMSPEC left out so that no interpreter of the machine leaks
-// into a row, then the row's own changes.
+// into a row and the variables the row changes left out, then the row's own variables in
+// the row's order (which of two names that differ in case comes first is the row's choice).
 std::vector<std::string> environment_of(const Case& row) {
   std::map<std::string, std::string> variables;
   for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -257,16 +270,13 @@ std::vector<std::string> environment_of(const Case& row) {
     if (equals != std::string::npos) variables[text.substr(0, equals)] = text.substr(equals + 1);
   }
   variables.erase("COMSPEC");
-  for (const Env& change : row.env) {
-    if (change.value) {
-      variables[change.name] = *change.value;
-    } else {
-      variables.erase(change.name);
-    }
-  }
+  for (const Env& change : row.env) variables.erase(change.name);
   std::vector<std::string> result;
-  result.reserve(variables.size());
+  result.reserve(variables.size() + row.env.size());
   for (const auto& [name, value] : variables) result.push_back(name + "=" + value);
+  for (const Env& change : row.env) {
+    if (change.value) result.push_back(change.name + "=" + *change.value);
+  }
   return result;
 }
 
@@ -403,13 +413,33 @@ struct Typist {
       if (Clock::now() < last + std::chrono::milliseconds(steps[next].pause_ms)) return;
       seen = at + steps[next].expect.size();
       const std::string& text = steps[next].type;
-      if (target.open() && ::write(target.get(), text.data(), text.size()) < 0) target.reset();
+      // Closing the terminal's last master side hangs up the program's side.
+      if (steps[next].hang_up ||
+          (target.open() && ::write(target.get(), text.data(), text.size()) < 0)) {
+        target.reset();
+      }
       last = Clock::now();
       ++next;
     }
     if (into_pipe) target.reset();
   }
 };
+
+// A signal with the row's code: kill() for SI_USER, else queued as another process may.
+void send_signal(pid_t pid, const SentSignal& send) {
+  if (send.code == SI_USER) {
+    ::kill(pid, send.signal);
+    return;
+  }
+  siginfo_t info{};
+  info.si_signo = send.signal;
+  info.si_code = send.code;
+  info.si_pid = ::getpid();
+  info.si_uid = ::getuid();
+  ::syscall(SYS_rt_sigqueueinfo, pid, send.signal, &info);
+}
+
+double seconds(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; }
 
 // Starts the program with its descriptors, environment, directory and limits; closes the
 // program's ends of the descriptors in the runner (a terminal ends when the program's side
@@ -471,7 +501,8 @@ class Session {
       if (row_.out == Stdout::PipeReaderQuits && outcome_.out.size() >= row_.expected_out.size()) {
         p_.out_pipe.reset();
       }
-      if (!ended_ && ::waitpid(pid, &wait_status_, WNOHANG) == pid) note_end();
+      rusage usage{};
+      if (!ended_ && ::wait4(pid, &wait_status_, WNOHANG, &usage) == pid) note_end(usage);
       if (ended_ && (open == 0 || Clock::now() >= *ended_ + kLinger)) return;
       if (!ended_ && Clock::now() >= deadline) {
         ::kill(-pid, SIGKILL);
@@ -515,7 +546,7 @@ class Session {
   // and for a quitting reader once it has quit), the dialogue's next steps.
   void talk(pid_t pid) {
     if (!signal_sent_ && outcome_.out.find(row_.send->after) != std::string::npos) {
-      ::kill(pid, row_.send->signal);
+      send_signal(pid, *row_.send);
       signal_sent_ = true;
     }
     if ((row_.out != Stdout::PipeReaderQuits || !p_.out_pipe.open()) && signal_sent_) {
@@ -553,8 +584,10 @@ class Session {
     return count;
   }
 
-  void note_end() {
+  void note_end(const rusage& usage) {
     ended_ = Clock::now();
+    outcome_.cpu_seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    outcome_.run_seconds = std::chrono::duration<double>(*ended_ - started_).count();
     // The descriptor's flags are the row's: the program must leave them as it found them.
     if (p_.out_flags.open() && (::fcntl(p_.out_flags.get(), F_GETFL) & O_NONBLOCK) == 0) {
       outcome_.problem = "the program made its non-blocking stdout blocking";
@@ -570,6 +603,7 @@ class Session {
   Typist typist_;
   std::string terminal_out_;
   const Clock::time_point hold_output_until_;
+  const Clock::time_point started_ = Clock::now();
   bool signal_sent_;
   std::optional<Clock::time_point> ended_;
   int wait_status_ = 0;

@@ -25,7 +25,9 @@ struct Outcome {
   std::optional<int> status;  // the exit status, when the program exited
   int signal = 0;             // the signal that ended the program, when one did
   bool timed_out = false;
-  std::string problem;  // a setup that failed, or a dialogue step that was never reached
+  double cpu_seconds = 0;  // the program's user and system time, once it has ended
+  double run_seconds = 0;  // from its start to its end
+  std::string problem;     // a setup that failed, or a dialogue step that was never reached
 };
 
 // `row` has its placeholders expanded already; `dir` is its directory, `command` the

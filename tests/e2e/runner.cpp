@@ -303,6 +303,10 @@ std::string differences(const Case& row, const Outcome& outcome, const std::stri
     report += "  exit status " + std::to_string(outcome.status.value_or(-1)) + ", expected " +
               std::to_string(row.status) + "\n";
   }
+  if (row.waits_idle && !outcome.timed_out && outcome.cpu_seconds * 4 > outcome.run_seconds) {
+    report += "  used " + std::to_string(outcome.cpu_seconds) + " s of CPU time in " +
+              std::to_string(outcome.run_seconds) + " s: it does not wait idle\n";
+  }
   const bool stripped = row.out == Stdout::Terminal && is_windows(target);
   report_bytes(report, stripped ? "stdout (console escapes removed)" : "stdout", row.expected_out,
                outcome.out);

@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "console/real_digits.hpp"
-#include "console/real_format.hpp"
-#include "real_format_oracle.hpp"
+#include "numeric/real_digits.hpp"
+#include "numeric/real_format.hpp"
+#include "support/real_format_oracle.hpp"
 
 namespace {
 

@@ -26,9 +26,10 @@
 #include <thread>
 #include <vector>
 
-#include "console/real_conversion.hpp"
-#include "console/real_fast_path.hpp"
-#include "console/real_summary.hpp"
+#include "numeric/real_conversion.hpp"
+#include "numeric/real_fast_path.hpp"
+#include "numeric/real_full_path.hpp"
+#include "numeric/real_summary.hpp"
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "errors/error_messages.hpp"
+
 namespace coulomb {
 namespace {
 

@@ -71,27 +71,36 @@ TEST(InterpreterCandidates, TheBuildsOwnConvention) {
 #endif
   EXPECT_EQ(platform::path_list_separator, own.list_separator);
   EXPECT_EQ(platform::directory_separator, own.directory_separator);
+#ifdef _WIN32
+  EXPECT_TRUE(platform::variable_names_ignore_case);
+#else
+  EXPECT_FALSE(platform::variable_names_ignore_case);
+#endif
   for (const char* path : {"/", "\\", "C:\\", "c:/", "C:", "C:x", ".", "x", "\\\\srv", ""}) {
     EXPECT_EQ(platform::is_absolute_path(path), own.is_absolute(path)) << path;
   }
 }
 
-TEST(EnvironmentValue, FirstEntryOfTheNameInAnyCase) {
+TEST(EnvironmentValue, FirstEntryOfTheName) {
   const char* const entries[] = {"PATHEXT=.COM", "XPATH=x",  "PATH", "Path=/first",
                                  "PATH=/second", "COMSPEC=", nullptr};
   struct Row {
     const char* name;
+    bool ignore_case;
     const char* value;  // null: none
   };
   const Row rows[] = {
-      {"PATH", "/first"}, {"path", "/first"}, {"COMSPEC", ""},     {"comspec", ""},
-      {"PAT", nullptr},   {"SHELL", nullptr}, {"PATHEXT", ".COM"},
+      {"PATH", true, "/first"},  {"path", true, "/first"},   {"COMSPEC", true, ""},
+      {"comspec", true, ""},     {"PAT", true, nullptr},     {"SHELL", true, nullptr},
+      {"PATHEXT", true, ".COM"}, {"PATH", false, "/second"}, {"Path", false, "/first"},
+      {"path", false, nullptr},  {"COMSPEC", false, ""},     {"comspec", false, nullptr},
   };
   const auto shown = [](const char* value) {
     return value == nullptr ? "(none)" : '"' + std::string(value) + '"';
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(shown(environment_value(entries, row.name)), shown(row.value)) << row.name;
+    EXPECT_EQ(shown(environment_value(entries, row.name, row.ignore_case)), shown(row.value))
+        << row.name << (row.ignore_case ? " in any case" : "");
   }
 }
 

@@ -1,0 +1,87 @@
+// The fast path of the real conversion: its powers of ten derived again from exact
+// integers, and the texts it must leave to the full path because they lie within its
+// margin of a point where the outcome changes.
+#include "numeric/real_fast_path.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <string>
+
+#include "numeric/real_full_path.hpp"
+#include "support/big_integer.hpp"
+
+namespace coulomb {
+namespace {
+
+using exact::BigInteger;
+
+// 10^q cut to its first 64 bits, the integer part of 10^q × 2^(63 − exponent), with
+// 2^exponent <= 10^q < 2^(exponent + 1).
+TEST(RealFastPathTest, EveryPositivePowerIsCutToItsFirst64Bits) {
+  for (int q = 0; q <= fast_power_highest; ++q) {
+    SCOPED_TRACE(q);
+    const PowerOfTen64 power = power_of_ten_64(q);
+    const BigInteger ten = BigInteger::power(10, q);
+    EXPECT_EQ(ten.bit_length() - 1, power.exponent);
+    const int shift = 63 - power.exponent;
+    EXPECT_EQ(BigInteger(power.significand), shift >= 0 ? ten << shift : ten >> -shift);
+  }
+}
+
+TEST(RealFastPathTest, EveryNegativePowerIsCutToItsFirst64Bits) {
+  for (int q = fast_power_lowest; q < 0; ++q) {
+    SCOPED_TRACE(q);
+    const PowerOfTen64 power = power_of_ten_64(q);
+    const auto [cut, remainder] =
+        divide(BigInteger(1) << (63 - power.exponent), BigInteger::power(10, -q));
+    EXPECT_EQ(BigInteger(power.significand), cut);
+    EXPECT_EQ(cut.bit_length(), 64);
+  }
+}
+
+struct Case {
+  const char* text;
+  FastPath path;  // what the fast path makes of it
+};
+
+// Each text sits on one of the points where the outcome changes, or just clear of it.
+const Case cases[] = {
+    {"1.5", FastPath::decided},
+    // Halfway between 2^24 and 2^24 + 2, and a digit beyond it.
+    {"16777217", FastPath::undecided},
+    {"16777217.000001", FastPath::decided},
+    // L, the next double above the largest single, and clear of it either side.
+    {"3.40282346638528897590636046441678635008E+38", FastPath::undecided},
+    {"3.4028234E+38", FastPath::decided},
+    {"3.4028236E+38", FastPath::decided},
+    // 2^-150, halfway between zero and the smallest subnormal, and a tenth either side.
+    {"7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319"
+     "094181060791015625E-46",
+     FastPath::undecided},
+    {"6.3E-46", FastPath::decided},
+    {"7.7E-46", FastPath::decided},
+    // 2^1024, where double precision overflows, and clear of it.
+    {"1.797693134862315907729305190789E+308", FastPath::undecided},
+    {"1.7E+308", FastPath::decided},
+    {"1.9E+308", FastPath::decided},
+    // Not the plain form: a letter left over, a zero byte, no mantissa digit.
+    {"1.5x", FastPath::not_plain},
+    {"E5", FastPath::not_plain},
+};
+
+TEST(RealFastPathTest, LeavesTheTextsNearAnEdgeToTheFullPath) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(convert_real_fast(std::string_view(c.text)).path, c.path);
+    RealSummary summary;
+    for (const char* p = c.text; *p != '\0'; ++p) summary.add(*p);
+    const RealResult full = convert_real_through_extended(summary);
+    const RealResult result = convert_real(std::string_view(c.text));
+    EXPECT_EQ(result.error, full.error);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(result.value), std::bit_cast<std::uint32_t>(full.value));
+  }
+}
+
+}  // namespace
+}  // namespace coulomb
