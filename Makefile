@@ -12,7 +12,10 @@ FUZZ_SECONDS ?= 60
 .DEFAULT_GOAL := run
 
 help: ## this list
-	@awk -F ':.*## ' '/^[a-z-]+:.*## / {printf "  make %-17s %s\n", $$1, $$2}' $(MAKEFILE_LIST)
+	@awk -F ':.*## ' '/^[a-z-]+:.*## / {name[++n] = $$1; text[n] = $$2; \
+	                                     if (length($$1) > width) width = length($$1)} \
+	  END {for (i = 1; i <= n; i++) printf "  make %-" width "s  %s\n", name[i], text[i]}' \
+	  $(MAKEFILE_LIST)
 
 run: ## build the program alone (no test dependency) and start it
 	@bash tools/build-program.sh
@@ -102,10 +105,8 @@ check-differential: ## the real conversion against its full path on generated te
 	./$(EXHAUSTIVE_DIR)/real_paths_differential $(DIFFERENTIAL_TEXTS)
 
 package: ## the .deb and the Windows .zips, into build/PRESET/packages/
-	@bash tools/make-packages.sh
+	@bash tools/make-packages.sh $(WINDOWS_PRESETS)
 
 clean: ## remove the build tree, build/ (every build, package and wine prefix)
-	@for prefix in build/*/wineprefix build/wine; do \
-	  [ -d "$$prefix" ] && cmake/wine-run.sh "$$PWD/$$prefix" --stop; \
-	done; true
+	@cmake/wine-run.sh "$$PWD/build/wine" --stop
 	rm -rf build

@@ -5,11 +5,10 @@
 # benchmarks and the exhaustive check all build it from this one list.
 #
 # Included by the project and by the stand-alone projects (fuzz/, tests/exhaustive/); it
-# also defines the warning set they all compile with.
+# also brings the warning set they all compile with.
 cmake_path(SET coulomb_source_dir NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../src)
 
-add_library(coulomb_warnings INTERFACE)
-target_compile_options(coulomb_warnings INTERFACE -Wall -Wextra -Werror -Wconversion -Wsign-conversion)
+include(${CMAKE_CURRENT_LIST_DIR}/warnings.cmake)
 
 # No exception may leave the program's code: it is built without them, so a throw or a try
 # in it does not compile, and the one exception the library would raise on its own, a

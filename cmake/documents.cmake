@@ -2,7 +2,8 @@
 # compressed as Debian keeps them, the copyright file in Debian's machine-readable form (the
 # licence text taken from LICENSE) and the package checker's note on the static link. On
 # Windows: the read-me and the licence, with CR LF line ends.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS LICENSE packaging/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS LICENSE packaging/changelog
+                                                     doc/coulomb.1 packaging/README-windows.txt)
 # LICENSE's third line names the years and the holder: "Copyright (c) 2026 coulomb maintainers".
 file(STRINGS LICENSE license_lines)
 list(GET license_lines 2 copyright_line)
@@ -12,13 +13,26 @@ endif()
 set(copyright "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
 set(COULOMB_COPYRIGHT_HOLDER "${CMAKE_MATCH_2}")
 
-# The changelog's latest entry names the version and the maintainer of the packages.
+# The version is project(VERSION)'s; the changelog's latest entry, the manual page's title
+# line and the Windows read-me's first line name it too.
+string(REPLACE "." "\\." version_pattern ${PROJECT_VERSION})
 file(STRINGS packaging/changelog changelog_lines)
 list(GET changelog_lines 0 changelog_title)
-if(NOT changelog_title MATCHES "^coulomb \\(${PROJECT_VERSION}\\) ")
+if(NOT changelog_title MATCHES "^coulomb \\(${version_pattern}\\) ")
   message(FATAL_ERROR "packaging/changelog's latest entry is not version ${PROJECT_VERSION}: "
                       "${changelog_title}")
 endif()
+file(STRINGS doc/coulomb.1 manual_title LIMIT_COUNT 1)
+if(NOT manual_title MATCHES "^\\.TH COULOMB 1 [-0-9]+ \"coulomb ${version_pattern}\" ")
+  message(FATAL_ERROR "doc/coulomb.1's title line does not name version ${PROJECT_VERSION}: "
+                      "${manual_title}")
+endif()
+file(STRINGS packaging/README-windows.txt windows_title LIMIT_COUNT 1)
+if(NOT windows_title MATCHES "^coulomb ${version_pattern} ")
+  message(FATAL_ERROR "packaging/README-windows.txt's first line does not name version "
+                      "${PROJECT_VERSION}: ${windows_title}")
+endif()
+# The changelog's latest entry also names the maintainer of the packages.
 list(FILTER changelog_lines INCLUDE REGEX "^ -- ")
 list(GET changelog_lines 0 changelog_trailer)
 string(REGEX REPLACE "^ -- (.*>)  .*" "\\1" COULOMB_MAINTAINER "${changelog_trailer}")
@@ -67,4 +81,7 @@ add_dependencies(coulomb coulomb_documents)
 
 install(FILES ${manual} DESTINATION share/man/man1)
 install(FILES ${changelog} ${CMAKE_BINARY_DIR}/copyright DESTINATION share/doc/coulomb)
-install(FILES packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME coulomb)
+# The package checker's note belongs to the .deb alone (see packaging.cmake), not to a plain
+# install into a prefix.
+install(FILES packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME coulomb
+        COMPONENT debian EXCLUDE_FROM_ALL)

@@ -13,6 +13,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# CTest runs the Windows programs under wine, in a prefix of the build tree's own.
+# CTest runs the Windows programs under wine, in the one prefix that every Windows build of
+# the source tree shares (build/wine): a prefix takes 1.3 GB.
+cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH coulomb_source_dir)
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${CMAKE_BINARY_DIR}/wineprefix)
+    ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${coulomb_source_dir}/build/wine)

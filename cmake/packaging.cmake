@@ -23,6 +23,9 @@ else()
   # The program is linked statically: it needs no other package, not even the C library.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "")
+  # The package holds what an install puts in place and the package checker's note.
+  set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Unspecified;/"
+                                   "${CMAKE_BINARY_DIR};${PROJECT_NAME};debian;/")
   # The summary line comes from the project's description; this is the text under it.
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
       "coulomb asks for a distance in metres and a charge in elementary charges and

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Runs a Windows program under wine in a prefix of its own:
+# Runs a Windows program under wine in a prefix of the caller's choosing:
 #   wine-run.sh PREFIX PROGRAM [ARGUMENT...]   runs the program, its status is the result
 #   wine-run.sh PREFIX --stop                  stops the prefix's wineserver
 # A new prefix is created by the first run that finds it missing, once and under a lock:
@@ -23,8 +23,14 @@ if [ ! -e "$ready" ]; then
   exec 9>"$prefix.lock"
   flock 9
   if [ ! -e "$ready" ]; then
-    # No browser or .NET engine to install: the programs are console programs.
-    if ! WINEDLLOVERRIDES="mscoree,mshtml=" wine wineboot --init >"$prefix.log" 2>&1; then
+    # No browser or .NET engine to install: the programs are console programs. Wine's
+    # registry would give every program COMSPEC=C:\windows\system32\cmd.exe whatever the
+    # POSIX environment says, and a pause's command would run in wine's own cmd: without
+    # that value, COMSPEC comes from the environment, and an unset one reaches the program
+    # unset.
+    if ! { WINEDLLOVERRIDES="mscoree,mshtml=" wine wineboot --init &&
+           wine reg delete 'HKLM\System\CurrentControlSet\Control\Session Manager\Environment' \
+             /v ComSpec /f; } >"$prefix.log" 2>&1; then
       echo "wine-run.sh: creating the wine prefix $prefix failed, see $prefix.log" >&2
       exit 125
     fi

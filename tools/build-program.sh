@@ -3,14 +3,25 @@
 # dependency. The build talks only when it fails, so that the banner is the first thing shown.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/debian-packages.sh
 
-declare -A debian_package_of=([cmake]=cmake [ninja]=ninja-build)
+# The tools, each told in one line when missing. The C++ compiler is the one CMake would
+# take: $CXX when set, else the first of c++, g++ and clang++.
+compiler=${CXX:-}
+if [ -z "$compiler" ]; then
+  for candidate in c++ g++ clang++; do
+    if command -v "$candidate" > /dev/null; then
+      compiler=$candidate
+      break
+    fi
+  done
+fi
 missing=()
 packages=()
-for tool in cmake ninja; do
+for tool in cmake ninja "${compiler:-c++}"; do
   if ! command -v "$tool" > /dev/null; then
     missing+=("$tool")
-    packages+=("${debian_package_of[$tool]}")
+    packages+=("${debian_package_of[$tool]:-g++}")
   fi
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -19,9 +30,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   exit 1
 fi
 
+# A configure that did not finish wrote no build.ninja: it is done again from the start.
 log=build/program.log
 mkdir -p build
-if ! { [ -f build/program/CMakeCache.txt ] || cmake --preset program; } > "$log" 2>&1 ||
+[ -f build/program/build.ninja ] || rm -rf build/program
+if ! { [ -f build/program/build.ninja ] || cmake --preset program; } > "$log" 2>&1 ||
    ! cmake --build --preset program --target coulomb >> "$log" 2>&1; then
   cat "$log" >&2
   echo "make run: the build failed; its output above is kept in $log" >&2

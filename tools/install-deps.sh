@@ -3,8 +3,10 @@
 # otherwise it prints the one command that would do it and fails. Further packages can be
 # named as arguments.
 set -euo pipefail
+source "$(dirname "$0")/debian-packages.sh"
 
-packages=(cmake ninja-build g++ libgtest-dev googletest g++-mingw-w64-i686 g++-mingw-w64-x86-64
+# The packages of the tools the other scripts name when missing, and the rest.
+packages=("${debian_package_of[@]}" libgtest-dev googletest
           wine wine64 wine32:i386 g++-i686-linux-gnu g++-aarch64-linux-gnu g++-s390x-linux-gnu
           qemu-user-static clang libclang-rt-14-dev clang-tidy clang-format
           cppcheck mandoc groff-base unzip lintian "$@")

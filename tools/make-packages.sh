@@ -1,25 +1,33 @@
 #!/usr/bin/env bash
 # The packages for users, each into build/PRESET/packages/: the .deb of the native program,
 # and the .zip of each Windows program whose cross compiler is installed; a package left out
-# is named with the reason. Fails only when a package that could be built fails.
+# is named with the reason. Only what a package holds is built, and each package is told in
+# one line. Fails only when a package that could be built fails.
+#   make-packages.sh WINDOWS_PRESET...
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/debian-packages.sh
 
-version=$(sed -n 's/^project(coulomb VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 presets=(release)
-declare -A kind_of=([mingw-i686]=win32 [mingw-x86_64]=win64)
-declare -A debian_package_of=([mingw-i686]=g++-mingw-w64-i686 [mingw-x86_64]=g++-mingw-w64-x86-64)
-for preset in mingw-i686 mingw-x86_64; do
+for preset in "$@"; do
   compiler=${preset#mingw-}-w64-mingw32-g++-posix
   if command -v "$compiler" > /dev/null; then
     presets+=("$preset")
   else
-    echo "left out coulomb-$version-${kind_of[$preset]}.zip: its cross compiler $compiler" \
-         "is not installed (Debian: apt-get install ${debian_package_of[$preset]})"
+    echo "left out the Windows package of $preset: its cross compiler $compiler is not" \
+         "installed (Debian: apt-get install ${debian_package_of[$compiler]})"
   fi
 done
 
 for preset in "${presets[@]}"; do
-  cmake --preset "$preset" > /dev/null
-  cmake --build --preset "$preset" --target package
+  build=build/$preset
+  log=build/package-$preset.log
+  mkdir -p build
+  if ! { cmake --preset "$preset" && cmake --build "$build" --target coulomb &&
+         cpack --config "$build/CPackConfig.cmake"; } > "$log" 2>&1; then
+    cat "$log" >&2
+    echo "make package: the package of $preset failed; its output above is kept in $log" >&2
+    exit 1
+  fi
+  sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p' "$log"
 done

@@ -148,7 +148,8 @@ struct Case {
   std::optional<SentSignal> send = {};
   // Directories of the case made unsearchable (mode 0600). The program runs as a user
   // other than root, for whom that mode means something: as "nobody" when the runner is
-  // root (the case directory is then given to that user), else as the runner's own user.
+  // root (the case directory is then given to that user, with copies of the program's
+  // files, which may lie where nobody can reach them), else as the runner's own user.
   std::vector<std::string> unsearchable = {};
   // Windows: the program is started by the e2e launcher with its environment changed this
   // way: wine makes PATH from its registry whatever the POSIX environment says, so only a

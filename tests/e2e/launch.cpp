@@ -171,11 +171,7 @@ bool fill_nearly(Plumbing& p) {
   return p.out_flags.open();
 }
 
-Plumbing plumb(const Case& row, const std::string& dir) {
-  Plumbing p;
-  const bool terminal = row.in == Stdin::Terminal || row.out == Stdout::Terminal;
-  if (terminal && !open_terminal(p, row.terminal_mode, row.echo)) p.problem = "no pseudo-terminal";
-
+void plumb_stdin(const Case& row, const std::string& dir, Plumbing& p) {
   switch (row.in) {
     case Stdin::File:
       if (!write_file(dir + "/.stdin", row.input)) p.problem = "cannot write stdin's file";
@@ -203,7 +199,9 @@ Plumbing plumb(const Case& row, const std::string& dir) {
       break;
   }
   if (row.in != Stdin::Closed && !p.child_in.open()) p.problem = "cannot set up stdin";
+}
 
+void plumb_stdout(const Case& row, const std::string& dir, Plumbing& p) {
   switch (row.out) {
     case Stdout::Pipe:
     case Stdout::PipeReaderQuits: {
@@ -237,7 +235,9 @@ Plumbing plumb(const Case& row, const std::string& dir) {
     }
   }
   if (row.out != Stdout::Closed && !p.child_out.open()) p.problem = "cannot set up stdout";
+}
 
+void plumb_stderr(const Case& row, const std::string& dir, Plumbing& p) {
   if (row.err == Stderr::Pipe) {
     Pipe pipe = make_pipe();
     p.child_err = std::move(pipe.write);
@@ -247,6 +247,15 @@ Plumbing plumb(const Case& row, const std::string& dir) {
     p.child_err = open_at(p.err_file, O_WRONLY | O_CREAT | O_TRUNC);
   }
   if (!p.child_err.open()) p.problem = "cannot set up stderr";
+}
+
+Plumbing plumb(const Case& row, const std::string& dir) {
+  Plumbing p;
+  const bool terminal = row.in == Stdin::Terminal || row.out == Stdout::Terminal;
+  if (terminal && !open_terminal(p, row.terminal_mode, row.echo)) p.problem = "no pseudo-terminal";
+  plumb_stdin(row, dir, p);
+  plumb_stdout(row, dir, p);
+  plumb_stderr(row, dir, p);
   return p;
 }
 
@@ -416,17 +425,6 @@ struct Typist {
   }
 };
 
-}  // namespace
-
-std::optional<User> other_user(const Case& row) {
-  if (row.unsearchable.empty() || ::geteuid() != 0) return std::nullopt;
-  const passwd* nobody = ::getpwnam("nobody");
-  if (nobody == nullptr) return std::nullopt;
-  return User{nobody->pw_uid, nobody->pw_gid};
-}
-
-namespace {
-
 // A signal with the row's code: kill() for SI_USER, else queued as another process may.
 void send_signal(pid_t pid, const SentSignal& send) {
   if (send.code == SI_USER) {
@@ -443,19 +441,11 @@ void send_signal(pid_t pid, const SentSignal& send) {
 
 double seconds(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; }
 
-}  // namespace
-
-// One run from set-up to outcome; its steps follow the order in which the descriptors must
-// be made, handed over and closed, which reads best in one place.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
-Outcome launch(const Case& row, const std::vector<std::string>& command, Target target,
-               const std::string& dir) {
-  Outcome outcome;
-  Plumbing p = plumb(row, dir);
-  if (!p.problem.empty()) {
-    outcome.problem = p.problem;
-    return outcome;
-  }
+// Starts the program with its descriptors, environment, directory and limits; closes the
+// program's ends of the descriptors in the runner (a terminal ends when the program's side
+// closes). 0 when it could not start, with the reason in `p.problem`.
+pid_t start(const Case& row, const std::vector<std::string>& command, const std::string& dir,
+            Plumbing& p) {
   std::vector<std::string> args = command;
   args.insert(args.end(), row.args.begin(), row.args.end());
   std::vector<std::string> env = environment_of(row);
@@ -467,11 +457,10 @@ Outcome launch(const Case& row, const std::vector<std::string>& command, Target 
   const bool terminal = p.master.open();
   const std::optional<User> user = other_user(row);
   if (!row.unsearchable.empty() && ::geteuid() == 0 && !user) {
-    outcome.problem = "no user \"nobody\" to run the program as";
-    return outcome;
+    p.problem = "no user \"nobody\" to run the program as";
+    return 0;
   }
 
-  const Clock::time_point started = Clock::now();
   const pid_t pid = ::fork();
   if (pid == 0) {
     limit_program(row);
@@ -480,47 +469,109 @@ Outcome launch(const Case& row, const std::vector<std::string>& command, Target 
   p.child_in.reset();
   p.child_out.reset();
   p.child_err.reset();
-  p.slave.reset();  // the terminal ends when the program's side closes
+  p.slave.reset();
   if (pid < 0) {
-    outcome.problem = "cannot fork";
-    return outcome;
+    p.problem = "cannot fork";
+    return 0;
+  }
+  return pid;
+}
+
+// The runner's side of one run, from the program's start to its outcome: it feeds stdin,
+// types the dialogue, sends the row's signal and reads stdout and stderr until the program
+// has ended and its descriptors are done, or the time limit has passed.
+class Session {
+ public:
+  Session(const Case& row, bool windows, Plumbing& p, Outcome& outcome)
+      : row_(row),
+        windows_(windows),
+        p_(p),
+        outcome_(outcome),
+        feeder_{row.in, row.input},
+        typist_{row.script, windows, row.in == Stdin::PipePieces},
+        hold_output_until_(Clock::now() +
+                           (row.out == Stdout::PipeNearlyFull ? kHoldOutput : Clock::duration{})),
+        signal_sent_(!row.send) {}
+
+  void run(pid_t pid) {
+    const Clock::time_point deadline = Clock::now() + kTimeLimit;
+    for (;;) {
+      talk(pid);
+      const nfds_t open = read_a_while();
+      if (row_.out == Stdout::PipeReaderQuits && outcome_.out.size() >= row_.expected_out.size()) {
+        p_.out_pipe.reset();
+      }
+      rusage usage{};
+      if (!ended_ && ::wait4(pid, &wait_status_, WNOHANG, &usage) == pid) note_end(usage);
+      if (ended_ && (open == 0 || Clock::now() >= *ended_ + kLinger)) return;
+      if (!ended_ && Clock::now() >= deadline) {
+        ::kill(-pid, SIGKILL);
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &wait_status_, 0);
+        outcome_.timed_out = true;
+        return;
+      }
+    }
   }
 
-  const bool windows = is_windows(target);
-  Feeder feeder{row.in, row.input};
-  const bool pieces = row.in == Stdin::PipePieces;
-  Typist typist{row.script, windows, pieces};
-  std::string terminal_out;
-  const Clock::time_point deadline = Clock::now() + kTimeLimit;
-  std::optional<Clock::time_point> ended;
-  int wait_status = 0;
-  const bool reader_quits = row.out == Stdout::PipeReaderQuits;
-  const Clock::time_point hold_output_until =
-      row.out == Stdout::PipeNearlyFull ? Clock::now() + kHoldOutput : Clock::now();
-  bool signal_sent = !row.send;
-
-  for (;;) {
-    if (!signal_sent && outcome.out.find(row.send->after) != std::string::npos) {
-      send_signal(pid, *row.send);
-      signal_sent = true;
+  // The outcome from what was read and how the program ended.
+  void finish() {
+    if (p_.filling > 0) {
+      if (outcome_.out.compare(0, p_.filling, std::string(p_.filling, 'f')) == 0) {
+        outcome_.out.erase(0, p_.filling);
+      } else {
+        outcome_.problem = "stdout lost the bytes that filled its pipe";
+      }
     }
-    if ((!reader_quits || !p.out_pipe.open()) && signal_sent) feeder.step(p.feed);
-    if (typist.next < row.script.size()) {
-      typist.step(row.out == Stdout::Terminal ? terminal_out
-                  : row.out == Stdout::Pipe   ? outcome.out
-                                              : read_file(p.out_file),
-                  pieces ? p.feed : p.master);
+    if (row_.out == Stdout::Terminal) {
+      outcome_.out = windows_ ? without_console_escapes(terminal_out_) : terminal_out_;
+    } else if (!p_.out_file.empty()) {
+      outcome_.out = read_file(p_.out_file);
     }
+    if (!p_.err_file.empty()) outcome_.err = read_file(p_.err_file);
+    if (!outcome_.timed_out) {
+      if (WIFEXITED(wait_status_)) outcome_.status = WEXITSTATUS(wait_status_);
+      if (WIFSIGNALED(wait_status_)) outcome_.signal = WTERMSIG(wait_status_);
+    }
+    if (typist_.next < row_.script.size()) {
+      std::ostringstream text;
+      text << "dialogue step " << typist_.next + 1 << " never saw its bytes:\n"
+           << escaped(row_.script[typist_.next].expect, "    ");
+      outcome_.problem = text.str();
+    }
+  }
 
+ private:
+  // The row's signal once its bytes have appeared, stdin's bytes (once the signal is sent,
+  // and for a quitting reader once it has quit), the dialogue's next steps.
+  void talk(pid_t pid) {
+    if (!signal_sent_ && outcome_.out.find(row_.send->after) != std::string::npos) {
+      send_signal(pid, *row_.send);
+      signal_sent_ = true;
+    }
+    if ((row_.out != Stdout::PipeReaderQuits || !p_.out_pipe.open()) && signal_sent_) {
+      feeder_.step(p_.feed);
+    }
+    if (typist_.next < row_.script.size()) {
+      typist_.step(row_.out == Stdout::Terminal ? terminal_out_
+                   : row_.out == Stdout::Pipe   ? outcome_.out
+                                                : read_file(p_.out_file),
+                   typist_.into_pipe ? p_.feed : p_.master);
+    }
+  }
+
+  // Waits a poll's time for the open descriptors and reads what they have; the number of
+  // descriptors still open. A nearly full stdout is left unread while it is held.
+  nfds_t read_a_while() {
     pollfd fds[3];
     Descriptor* sources[3];
     std::string* sinks[3];
     nfds_t count = 0;
     for (auto [fd, sink] :
-         {std::pair{&p.out_pipe, &outcome.out}, std::pair{&p.err_pipe, &outcome.err},
-          std::pair{&p.master, &terminal_out}}) {
+         {std::pair{&p_.out_pipe, &outcome_.out}, std::pair{&p_.err_pipe, &outcome_.err},
+          std::pair{&p_.master, &terminal_out_}}) {
       if (!fd->open()) continue;
-      if (fd == &p.out_pipe && !ended && Clock::now() < hold_output_until) continue;
+      if (fd == &p_.out_pipe && !ended_ && Clock::now() < hold_output_until_) continue;
       fds[count] = {fd->get(), POLLIN, 0};
       sources[count] = fd;
       sinks[count] = sink;
@@ -530,52 +581,56 @@ Outcome launch(const Case& row, const std::vector<std::string>& command, Target 
     for (nfds_t i = 0; i < count; ++i) {
       if (fds[i].revents != 0) drain(*sources[i], *sinks[i]);
     }
-    if (reader_quits && outcome.out.size() >= row.expected_out.size()) p.out_pipe.reset();
-
-    rusage usage{};
-    if (!ended && ::wait4(pid, &wait_status, WNOHANG, &usage) == pid) {
-      ended = Clock::now();
-      outcome.cpu_seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-      outcome.run_seconds = std::chrono::duration<double>(*ended - started).count();
-      // The descriptor's flags are the row's: the program must leave them as it found them.
-      if (p.out_flags.open() && (::fcntl(p.out_flags.get(), F_GETFL) & O_NONBLOCK) == 0) {
-        outcome.problem = "the program made its non-blocking stdout blocking";
-      }
-      p.out_flags.reset();  // the pipe can now reach its end
-    }
-    if (ended && (count == 0 || Clock::now() >= *ended + kLinger)) break;
-    if (!ended && Clock::now() >= deadline) {
-      ::kill(-pid, SIGKILL);
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &wait_status, 0);
-      outcome.timed_out = true;
-      break;
-    }
+    return count;
   }
 
-  if (p.filling > 0) {
-    if (outcome.out.compare(0, p.filling, std::string(p.filling, 'f')) == 0) {
-      outcome.out.erase(0, p.filling);
-    } else {
-      outcome.problem = "stdout lost the bytes that filled its pipe";
+  void note_end(const rusage& usage) {
+    ended_ = Clock::now();
+    outcome_.cpu_seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    outcome_.run_seconds = std::chrono::duration<double>(*ended_ - started_).count();
+    // The descriptor's flags are the row's: the program must leave them as it found them.
+    if (p_.out_flags.open() && (::fcntl(p_.out_flags.get(), F_GETFL) & O_NONBLOCK) == 0) {
+      outcome_.problem = "the program made its non-blocking stdout blocking";
+    }
+    p_.out_flags.reset();  // the pipe can now reach its end
+  }
+
+  const Case& row_;
+  const bool windows_;
+  Plumbing& p_;
+  Outcome& outcome_;
+  Feeder feeder_;
+  Typist typist_;
+  std::string terminal_out_;
+  const Clock::time_point hold_output_until_;
+  const Clock::time_point started_ = Clock::now();
+  bool signal_sent_;
+  std::optional<Clock::time_point> ended_;
+  int wait_status_ = 0;
+};
+
+}  // namespace
+
+std::optional<User> other_user(const Case& row) {
+  if (row.unsearchable.empty() || ::geteuid() != 0) return std::nullopt;
+  const passwd* nobody = ::getpwnam("nobody");
+  if (nobody == nullptr) return std::nullopt;
+  return User{nobody->pw_uid, nobody->pw_gid};
+}
+
+Outcome launch(const Case& row, const std::vector<std::string>& command, Target target,
+               const std::string& dir) {
+  Outcome outcome;
+  Plumbing p = plumb(row, dir);
+  if (p.problem.empty()) {
+    const pid_t pid = start(row, command, dir, p);
+    if (pid > 0) {
+      Session session(row, is_windows(target), p, outcome);
+      session.run(pid);
+      session.finish();
     }
   }
-  if (row.out == Stdout::Terminal) {
-    outcome.out = windows ? without_console_escapes(terminal_out) : terminal_out;
-  } else if (!p.out_file.empty()) {
-    outcome.out = read_file(p.out_file);
-  }
-  if (!p.err_file.empty()) outcome.err = read_file(p.err_file);
-  if (!outcome.timed_out) {
-    if (WIFEXITED(wait_status)) outcome.status = WEXITSTATUS(wait_status);
-    if (WIFSIGNALED(wait_status)) outcome.signal = WTERMSIG(wait_status);
-  }
-  if (typist.next < row.script.size()) {
-    std::ostringstream text;
-    text << "dialogue step " << typist.next + 1 << " never saw its bytes:\n"
-         << escaped(row.script[typist.next].expect, "    ");
-    outcome.problem = text.str();
-  }
+  if (outcome.problem.empty()) outcome.problem = p.problem;
   return outcome;
 }
 

@@ -1,5 +1,5 @@
-// e2e_runner [--filter SUBSTR] [--target TARGET] [--recorder EXE]
-//            [--launcher EXE] [--no-address-space-limits] -- PROGRAM [ARGS...]
+// e2e_runner [--filter SUBSTR] [--target TARGET] [--recorder EXE] [--launcher EXE]
+//            [--no-address-space-limits] [--share K/N] -- PROGRAM [ARGS...]
 //
 // TARGET is native (x86-64 Linux), win32, win64, linux-i686, linux-aarch64 or linux-s390x.
 // Runs PROGRAM ARGS (the program, or a wrapper that starts it: wine, or qemu's user-mode
@@ -9,12 +9,15 @@
 // directory "interpreters" beside it holds the same recorder as "cmd.exe". The Windows
 // launcher EXE starts the program for the rows that give it an environment of their own.
 // --no-address-space-limits leaves out the rows that limit the program's address space,
-// which a sanitized build or qemu's user-mode emulator cannot start under.
+// which a sanitized build or qemu's user-mode emulator cannot start under. --share K/N runs
+// the K-th of N shares of the target's rows: a Windows table runs as several runners side
+// by side under one wine server, which stays up between the rows.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -45,6 +49,10 @@ struct Options {
   // The program's runtime reserves far more address space than a row's limit allows (a
   // sanitized build): rows with such a limit are skipped.
   bool no_address_space_limits = false;
+  // The rows of one share: those at positions `share - 1`, `share - 1 + shares`, ... among
+  // the rows of the target. 0 shares: every row.
+  unsigned share = 0;
+  unsigned shares = 0;
   std::vector<std::string> command;
 };
 
@@ -64,6 +72,19 @@ std::optional<Target> target_named(std::string_view name) {
   return std::nullopt;
 }
 
+// "K/N" with 1 <= K <= N.
+bool parse_share(std::string_view text, Options& options) {
+  const std::size_t slash = text.find('/');
+  if (slash == std::string_view::npos) return false;
+  const auto number = [](std::string_view digits, unsigned& value) {
+    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value);
+    return error == std::errc() && end == digits.end();
+  };
+  return number(text.substr(0, slash), options.share) &&
+         number(text.substr(slash + 1), options.shares) && options.share >= 1 &&
+         options.share <= options.shares;
+}
+
 std::optional<Options> parse(int argc, char** argv) {
   Options options;
   int i = 1;
@@ -77,6 +98,8 @@ std::optional<Options> parse(int argc, char** argv) {
       options.launcher = argv[++i];
     } else if (arg == "--no-address-space-limits") {
       options.no_address_space_limits = true;
+    } else if (arg == "--share" && i + 1 < argc) {
+      if (!parse_share(argv[++i], options)) return std::nullopt;
     } else if (arg == "--target" && i + 1 < argc) {
       const std::string_view name = argv[++i];
       const std::optional<Target> target = target_named(name);
@@ -204,6 +227,25 @@ bool make_files(const Case& row, const std::string& dir) {
   return make_unsearchable(row, dir);
 }
 
+// The other user may not reach the program's files where they are (a clone under a home
+// directory of mode 0700, say): that user runs copies of them, made in the case directory
+// before it is given away. Empty when a copy failed.
+std::vector<std::string> reachable_command(const Case& row, std::vector<std::string> command,
+                                           const std::string& dir) {
+  if (!other_user(row)) return command;
+  std::error_code error;
+  for (std::size_t i = 0; i < command.size(); ++i) {
+    if (!fs::is_regular_file(command[i], error)) continue;
+    const fs::path copy =
+        fs::path(dir) / ".command" / std::to_string(i) / fs::path(command[i]).filename();
+    fs::create_directories(copy.parent_path(), error);
+    fs::copy_file(command[i], copy, error);
+    if (error) return {};
+    command[i] = copy;
+  }
+  return command;
+}
+
 // Lets the runner remove what it made unsearchable.
 void make_searchable_again(const Case& row, const std::string& dir) {
   std::error_code error;
@@ -302,14 +344,17 @@ std::string run_row(const Case& row, const Paths& paths, const Options& options)
   if (::mkdtemp(name) == nullptr) return "  no temporary directory\n";
   const std::string dir = fs::canonical(name);
   const Case ready = expanded(row, {dir, paths.recorder, paths.interpreters});
+  const std::vector<std::string> command = reachable_command(ready, paths.command, dir);
   std::string report;
-  if (!make_files(ready, dir)) {
+  if (command.empty()) {
+    report = "  cannot copy the program for the other user\n";
+  } else if (!make_files(ready, dir)) {
     report = "  cannot make the row's files\n";
   } else if (!ready.windows_env.empty() && is_windows(options.target) && options.launcher.empty()) {
     report = "  the row needs the Windows launcher (--launcher)\n";
   } else {
     const Outcome outcome =
-        launch(ready, command_for(ready, paths.command, options), options.target, dir);
+        launch(ready, command_for(ready, command, options), options.target, dir);
     report = differences(ready, outcome, dir, options.target);
   }
   make_searchable_again(ready, dir);
@@ -329,8 +374,10 @@ int run(const Options& options) {
   if (is_windows(options.target)) warm_up(paths.command);
   int passed = 0;
   int failed = 0;
+  unsigned position = 0;  // among the target's rows
   for (const Case& row : all_cases()) {
     if ((row.targets & mask_of(options.target)) == 0) continue;
+    if (options.shares > 0 && position++ % options.shares != options.share - 1) continue;
     if (row.name.find(options.filter) == std::string::npos) continue;
     if (options.no_address_space_limits && row.address_space_limit > 0) continue;
     std::string report = run_row(row, paths, options);
@@ -358,9 +405,9 @@ int main(int argc, char** argv) {
   ::signal(SIGPIPE, SIG_IGN);  // a program that stops reading its stdin must not end us
   const auto options = coulomb::e2e::parse(argc, argv);
   if (!options) {
-    std::cerr
-        << "usage: e2e_runner [--filter SUBSTR] [--target TARGET] "
-           "[--recorder EXE] [--launcher EXE] [--no-address-space-limits] -- PROGRAM [ARGS...]\n";
+    std::cerr << "usage: e2e_runner [--filter SUBSTR] [--target TARGET] "
+                 "[--recorder EXE] [--launcher EXE] [--no-address-space-limits] "
+                 "[--share K/N] -- PROGRAM [ARGS...]\n";
     return 2;
   }
   return coulomb::e2e::run(*options);

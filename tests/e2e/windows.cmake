@@ -1,5 +1,6 @@
 # The e2e rows of a Windows build, included by a cross build's tests/CMakeLists.txt: the
-# host runner starts the Windows program under wine, in the prefix the unit tests use.
+# host runner starts the Windows program under wine, in the prefix the unit tests use (whose
+# creation also takes wine's own COMSPEC out of its registry, see wine-run.sh).
 include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)
 
 # The helper programs of the Windows rows: 32-bit programs, which both targets can start.
@@ -31,21 +32,14 @@ add_custom_command(
   DEPENDS ${recorder})
 add_custom_target(e2e_windows_helpers ALL DEPENDS ${recorder} ${fallback_recorder} ${launcher})
 
-# Wine's registry gives every Windows program COMSPEC=C:\windows\system32\cmd.exe and
-# overrides the variable from the POSIX environment. Without that value the rows can set
-# COMSPEC themselves, and an unset COMSPEC reaches the program unset. The value may be
-# gone already, so the result of the deletion does not matter.
-add_test(NAME e2e.wine-prefix
-         COMMAND sh -c "\"$0\" \"$1\" reg delete \"$2\" /v ComSpec /f >/dev/null 2>&1; exit 0"
-                 ${CMAKE_CROSSCOMPILING_EMULATOR}
-                 "HKLM\\System\\CurrentControlSet\\Control\\Session Manager\\Environment")
-set_tests_properties(e2e.wine-prefix PROPERTIES LABELS e2e FIXTURES_SETUP e2e-wine
-                                               FIXTURES_REQUIRED wine TIMEOUT 300)
-
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(target win64)
 else()
   set(target win32)
 endif()
+# The table in eight shares, which the test preset runs four at a time under one wine
+# server: some ten seconds. One row after another, the table takes some four minutes, most
+# of it wine's own work around each row (a row that ends at once may take two to four
+# seconds there), which side by side the rows do not wait for.
 coulomb_cross_e2e(${target} OPTIONS --recorder ${recorder} --launcher ${launcher}
-                  FIXTURES wine e2e-wine)
+                  FIXTURES wine SHARES 8)

@@ -19,6 +19,9 @@ for file in bin/coulomb share/man/man1/coulomb.1.gz share/doc/coulomb/copyright 
             share/doc/coulomb/changelog.gz; do
   [ -s "$prefix/$file" ] || { echo "FAIL $file is not installed" >&2; failed=1; }
 done
+# The package checker's note belongs to the .deb only.
+[ ! -e "$prefix/share/lintian" ] ||
+  { echo "FAIL a plain install holds the .deb's share/lintian" >&2; failed=1; }
 zcat "$prefix/share/man/man1/coulomb.1.gz" 2> /dev/null | cmp -s - "$source_dir/doc/coulomb.1" ||
   { echo "FAIL the installed manual page is not doc/coulomb.1" >&2; failed=1; }
 # A normal run: the last bytes are the pause's message, its line end and the final one.

@@ -102,12 +102,12 @@ pe_machine() {
 }
 
 check_zip() {
-  local name kind machine
+  local name kind machine triplet
   name=$(basename "$package" .zip)
   kind=${name#coulomb-"$version"-}
   case $kind in
-    win32) machine=014c ;;
-    win64) machine=8664 ;;
+    win32) machine=014c triplet=i686-w64-mingw32 ;;
+    win64) machine=8664 triplet=x86_64-w64-mingw32 ;;
     *) fail "its name does not end in win32.zip or win64.zip"; return ;;
   esac
   check_list "$(unzip -Z1 "$package" | grep -v '/$' | sort)" \
@@ -127,6 +127,16 @@ check_zip() {
     fail "LICENSE.txt is not LICENSE"
   [ "$(pe_machine "$dir/bin/coulomb.exe")" = "$machine" ] ||
     fail "bin/coulomb.exe is not a $kind program"
+  # The version that Windows shows in the file's properties, read by the cross tools'
+  # resource compiler; and the read-me's first line.
+  local resource field
+  resource=$("$triplet-windres" -i "$dir/bin/coulomb.exe" -O rc 2>&1) || true
+  for field in FileVersion ProductVersion; do
+    grep -qF "VALUE \"$field\", \"$version\"" <<< "$resource" ||
+      fail "bin/coulomb.exe's version resource gives no $field $version"
+  done
+  head -n 1 "$dir/README.txt" | grep -q "^coulomb $version " ||
+    fail "README.txt's first line does not name version $version"
   check_session "$wine_run" "$wine_prefix" "$dir/bin/coulomb.exe"
 }
 

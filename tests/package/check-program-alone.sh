@@ -3,7 +3,9 @@
 # nothing of its build:
 # - the "program" preset configures and builds in a scratch tree with GoogleTest out of
 #   reach, and the tree holds no test;
-# - `make run` on a fresh build/program writes exactly the session's bytes, the banner first.
+# - a missing compiler is told in one line;
+# - `make run` after a configure that failed writes exactly the session's bytes, the banner
+#   first.
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -25,8 +27,18 @@ elif [ -e "$build/CTestTestfile.cmake" ] || [ -e "$build/tests" ]; then
   fail "the program's build tree holds tests"
 fi
 
-# The session as the Makefile's own user sees it, not as a sub-make that names directories.
+# A missing compiler is told in one line.
+status=0
+CXX=no-such-compiler bash tools/build-program.sh > /dev/null 2> "$scratch/stderr" || status=$?
+[ "$status" -ne 0 ] && [ "$(wc -l < "$scratch/stderr")" -eq 1 ] ||
+  fail "a missing compiler is told in more than one line, status $status:"$'\n'"$(cat "$scratch/stderr")"
+
+# A configure that failed (a compiler that fails) leaves its cache behind; the next make run
+# configures again. The session as the Makefile's own user sees it, not as a sub-make that
+# names directories.
 rm -rf build/program
+CXX=false bash tools/build-program.sh > /dev/null 2>&1 && fail "a build with a failing compiler succeeded"
+[ -e build/program/CMakeCache.txt ] || fail "the failed configure left no cache to recover from"
 status=0
 printf '1\n1\n\n' | env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS make run > "$scratch/actual" \
   2> "$scratch/stderr" || status=$?

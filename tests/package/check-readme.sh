@@ -4,12 +4,19 @@
 #   the command prints, compared byte for byte;
 # - each "$ COMMAND" line between readme-commands markers, which must end with status 0.
 #   check-readme.sh [PROGRAM]   (PROGRAM stands in for build/release/coulomb in the commands)
+# The commands' wine prefix, "$PWD/build/wine", is a fresh one in a scratch directory: what
+# the README shows must work on a prefix as wine-run.sh creates it.
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 readme=$source_dir/README.md
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+wine_prefix=$scratch/wine
+cleanup() {
+  "$source_dir/cmake/wine-run.sh" "$wine_prefix" --stop
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
 program=${1:-}
 failures=0
 
@@ -17,6 +24,7 @@ failures=0
 run() {
   local command=$1
   [ -z "$program" ] || command=${command//build\/release\/coulomb/$program}
+  command=${command//'"$PWD/build/wine"'/"\"$wine_prefix\""}
   (cd "$source_dir" && bash -c "set -o pipefail; $command")
 }
 
