@@ -80,6 +80,17 @@ const std::string kHeapLimit = "\r\nrun-time error F6700\r\n- heap space limit e
 const std::string kEndOfFileAtPause =
     "\r\nrun-time error F6501: WRITE(CON)\r\n- end of file encountered\r\n";
 
+const std::string kInvalidOperation =
+    "\r\nrun-time error M6101: MATH\r\n- floating-point error: invalid\r\n";
+const std::string kRealOverflow = "\r\nrun-time error F6104: READ(CON)\r\n- REAL math overflow\r\n";
+const std::string kInvalidNumber =
+    "\r\nrun-time error F6504: READ(CON)\r\n- invalid number in input\r\n";
+const std::string kNoSpace = "\r\nrun-time error F6422: WRITE(CON)\r\n- no space left on device\r\n";
+const std::string kReadOnlyOutput =
+    "\r\nrun-time error F6421: WRITE(CON)\r\n- file read-only or locked against writing\r\n";
+const std::string kBufferOverflow =
+    "\r\nrun-time error F6407: READ(CON)\r\n- terminal buffer overflow\r\n";
+
 // Redirected input is read 132 bytes at a time: `head`, blanks, then `tail` fill one read.
 std::string block(const std::string& head, const std::string& tail) {
   return head + std::string(132 - head.size() - tail.size(), ' ') + tail;
@@ -103,6 +114,10 @@ constexpr std::size_t kSmallAddressSpace32 = std::size_t{11} << 19;
 // A script's $0 is the path it was started by.
 const File kRecorder{"rec", "#!/bin/sh\nprintf '[%s]\\n' \"$0\" \"$@\" > {dir}/argv\n", true};
 const Env kRecorderAsComspec{"COMSPEC", "{dir}/rec"};
+// What the recorder writes into argv when `interpreter` is started for `command`.
+std::string argv_of(const std::string& command, const std::string& interpreter = "{dir}/rec") {
+  return "[" + interpreter + "]\n[-c]\n[" + command + "]\n";
+}
 
 // The rows where the program must see that a start failed, and go on: under qemu's
 // user-mode emulator it cannot, as the emulator makes the C library's vfork a fork and the
@@ -114,6 +129,11 @@ const Env kShellFirst{"PATH", "/bin:/usr/bin"};
 
 // The same for a Windows program: the recorder writes its command line into argv.txt.
 const Env kRecorderAsWindowsComspec{"COMSPEC", "{recorder}.exe"};
+// What the Windows recorder writes into argv.txt: the command line `interpreter` got.
+std::string command_line_of(const std::string& command,
+                            const std::string& interpreter = "{recorder}.exe") {
+  return interpreter + " /c " + command + "\r\n";
+}
 
 const std::string k126 = "echo " + std::string(121, 'x');
 
@@ -157,7 +177,7 @@ const std::vector<Step> kReplyTypedSlowly = {{kAskR + "\r\n", "1\r"},
                                              {kAskZ + "\r\n", "1\r"},
                                              {kPause, "echo half"},
                                              {"", "-line\r", kTypingPause}};
-const std::string kHalfLine = "[{dir}/rec]\n[-c]\n[echo half-line]\n";
+const std::string kHalfLine = argv_of("echo half-line");
 // The terminal hangs up a while after `expect`.
 Step hang_up_after(const std::string& expect) { return {expect, "", 1000, true}; }
 const std::vector<Step> kHangUpAtFirstPrompt = {hang_up_after(kAskR + "\r\n")};
@@ -172,7 +192,7 @@ const std::string kLine141 = std::string(138, ' ') + "2.5\n7\n\n";
 
 // An interpreter planted where a careless search would find it; it leaves a file if run.
 const std::string kPlanted = "#!/bin/sh\necho planted > {dir}/planted\n";
-const std::string kReal = "[{dir}/real/sh]\n[-c]\n[echo hi]\n";  // argv of real/sh
+const std::string kReal = argv_of("echo hi", "{dir}/real/sh");
 const std::string kLongName(5000, 'x');
 
 // POSIX: PATH holds `entry` ahead of the directory of the real interpreter; `planted` is
@@ -197,7 +217,7 @@ Case ahead_of_real_cmd(const std::string& what, const std::string& entry,
           .input = "1\n1\necho hi\n",
           .files = {{planted, "planted\r\n"}},
           .expected_out = kRun,
-          .checks = {{"argv.txt", "cmd.exe /c echo hi\r\n"}},
+          .checks = {{"argv.txt", command_line_of("echo hi", "cmd.exe")}},
           .windows_env = {{"COMSPEC", std::nullopt}, {"PATH", entry + ";{interpreters}"}}};
 }
 
@@ -261,7 +281,7 @@ const std::vector<Case> kCases = {
      .status = 1},
     {.name = "trap: r=0 z=0 is invalid",
      .input = "0\n0\n\n", .expected_out = kUpToZ + "\r\n",
-     .expected_err = "\r\nrun-time error M6101: MATH\r\n- floating-point error: invalid\r\n",
+     .expected_err = kInvalidOperation,
      .status = 1},
     {.name = "trap: r=-0 z=5 divides by zero",
      .input = "-0\n5\n\n", .expected_out = kUpToZ + "\r\n", .expected_err = kZeroDivide,
@@ -299,18 +319,18 @@ const std::vector<Case> kCases = {
      .status = 1},
     {.name = "input: 2147483648 for z",
      .input = "1\n2147483648\n\n", .expected_out = kUpToZ + "\r\n",
-     .expected_err = "\r\nrun-time error F6100: READ(CON)\r\n- INTEGER overflow on input\r\n",
+     .expected_err = kIntegerOverflow,
      .status = 1},
     {.name = "input: abc for r",
      .input = "abc\n1\n\n", .expected_out = kUpToR + "\r\n",
-     .expected_err = "\r\nrun-time error F6103: READ(CON)\r\n- invalid REAL\r\n", .status = 1},
+     .expected_err = kInvalidReal, .status = 1},
     {.name = "input: 1e39 for r",
      .input = "1e39\n1\n\n", .expected_out = kUpToR + "\r\n",
-     .expected_err = "\r\nrun-time error F6104: READ(CON)\r\n- REAL math overflow\r\n",
+     .expected_err = kRealOverflow,
      .status = 1},
     {.name = "input: (1) for r",
      .input = "(1)\n1\n\n", .expected_out = kUpToR + "\r\n",
-     .expected_err = "\r\nrun-time error F6504: READ(CON)\r\n- invalid number in input\r\n",
+     .expected_err = kInvalidNumber,
      .status = 1},
     {.name = "input: 1.5 without a line end, then end of file at z",
      .input = "1.5", .expected_out = kUpToZ + "\r\n", .expected_err = kEndOfFile,
@@ -430,29 +450,29 @@ const std::vector<Case> kCases = {
      .targets = kNative, .in = Stdin::PipePieces, .script = bytes_apart("25\n3\necho hi\n"),
      .files = {kRecorder}, .env = {kRecorderAsComspec},
      .expected_out = run_printing("   1.724474E-10"),
-     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}},
+     .checks = {{"argv", argv_of("echo hi")}}},
     {.name = "pieces: values and a reply a byte every 20 ms",
      .targets = kWindows, .in = Stdin::PipePieces, .script = bytes_apart("25\n3\necho hi\n"),
      .env = {kRecorderAsWindowsComspec}, .expected_out = run_printing("   1.724474E-10"),
-     .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}},
+     .checks = {{"argv.txt", command_line_of("echo hi")}}},
     {.name = "pieces: a reply split across writes runs whole",
      .targets = kNative, .in = Stdin::PipePieces,
      .script = {{kAskR, "1\n1\n"}, {kPause, "echo hel"}, {"", "lo\n", kGap}},
      .files = {kRecorder}, .env = {kRecorderAsComspec}, .expected_out = kRun,
-     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hello]\n"}}},
+     .checks = {{"argv", argv_of("echo hello")}}},
     {.name = "pieces: a reply split across writes runs whole",
      .targets = kWindows, .in = Stdin::PipePieces,
      .script = {{kAskR, "1\n1\n"}, {kPause, "echo hel"}, {"", "lo\n", kGap}},
      .env = {kRecorderAsWindowsComspec}, .expected_out = kRun,
-     .checks = {{"argv.txt", "{recorder}.exe /c echo hello\r\n"}}},
+     .checks = {{"argv.txt", command_line_of("echo hello")}}},
     {.name = "pieces: a reply the input ends after, without its line end",
      .targets = kNative, .in = Stdin::PipePieces, .script = {{kAskR, "1\n1\n"}, {kPause, "echo hi"}},
      .files = {kRecorder}, .env = {kRecorderAsComspec}, .expected_out = kRun,
-     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}},
+     .checks = {{"argv", argv_of("echo hi")}}},
     {.name = "pieces: a reply the input ends after, without its line end",
      .targets = kWindows, .in = Stdin::PipePieces, .script = {{kAskR, "1\n1\n"}, {kPause, "echo hi"}},
      .env = {kRecorderAsWindowsComspec}, .expected_out = kRun,
-     .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}},
+     .checks = {{"argv.txt", command_line_of("echo hi")}}},
 
     // --- A non-blocking stdin pipe: the program waits for input, it is no failed read ----
     {.name = "nonblocking stdin: a writer that starts late",
@@ -462,17 +482,17 @@ const std::vector<Case> kCases = {
      .targets = kNative, .in = Stdin::PipePieces,
      .script = {{kAskR, "1\n1\n"}, {kPause, ""}, {"", "echo hi\n", kGap}},
      .files = {kRecorder}, .env = {kRecorderAsComspec}, .expected_out = kRun,
-     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}, .stdin_nonblocking = true},
+     .checks = {{"argv", argv_of("echo hi")}}, .stdin_nonblocking = true},
     {.name = "nonblocking stdin: a reply sent late",
      .targets = kWindows, .in = Stdin::PipePieces,
      .script = {{kAskR, "1\n1\n"}, {kPause, ""}, {"", "echo hi\n", kGap}},
      .env = {kRecorderAsWindowsComspec}, .expected_out = kRun,
-     .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}, .stdin_nonblocking = true},
+     .checks = {{"argv.txt", command_line_of("echo hi")}}, .stdin_nonblocking = true},
 
     // --- The pause with redirected input -----------------------------------------------
     {.name = "pause: input ends right after the two values",
      .input = "1\n1\n", .expected_out = kRun,
-     .expected_err = "\r\nrun-time error F6501: WRITE(CON)\r\n- end of file encountered\r\n",
+     .expected_err = kEndOfFileAtPause,
      .status = 1},
     {.name = "pause: a reply of blanks and tabs runs nothing",
      .targets = kNative, .input = "1\n1\n \t  \t\n", .files = {kRecorder},
@@ -483,28 +503,27 @@ const std::vector<Case> kCases = {
     {.name = "pause: a zero byte ends the command",
      .targets = kNative, .input = "1\n1\necho hi\0there\n"s, .files = {kRecorder},
      .env = {kRecorderAsComspec}, .expected_out = kRun,
-     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}},
+     .checks = {{"argv", argv_of("echo hi")}}},
     {.name = "pause: a zero byte ends the command",
      .targets = kWindows, .input = "1\n1\necho hi\0there\n"s, .env = {kRecorderAsWindowsComspec},
-     .expected_out = kRun, .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}},
+     .expected_out = kRun, .checks = {{"argv.txt", command_line_of("echo hi")}}},
     {.name = "pause: a reply followed by ten million blanks",
      .targets = kNative, .input = "1\n1\necho hi" + kTenMillionBlanks + "\n", .files = {kRecorder},
      .env = {kRecorderAsComspec}, .expected_out = kRun,
-     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}},
+     .checks = {{"argv", argv_of("echo hi")}}},
     {.name = "pause: a reply followed by ten million blanks",
      .targets = kWindows, .input = "1\n1\necho hi" + kTenMillionBlanks + "\n",
      .env = {kRecorderAsWindowsComspec}, .expected_out = kRun,
-     .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}},
+     .checks = {{"argv.txt", command_line_of("echo hi")}}},
 
     // --- Standard output that cannot take the bytes ------------------------------------
     {.name = "stdout: /dev/full",
      .input = "1\n1\n\n", .out = Stdout::DevFull,
-     .expected_err = "\r\nrun-time error F6422: WRITE(CON)\r\n- no space left on device\r\n",
+     .expected_err = kNoSpace,
      .status = 1},
     {.name = "stdout: a read-only descriptor",
      .targets = kNative, .input = "1\n1\n\n", .out = Stdout::ReadOnly,
-     .expected_err =
-         "\r\nrun-time error F6421: WRITE(CON)\r\n- file read-only or locked against writing\r\n",
+     .expected_err = kReadOnlyOutput,
      .status = 1},
     // Wine reports a write to a read-only handle as error 6 (invalid handle), not 5, so the
     // cause is "other": the output is lost and the run goes on.
@@ -544,7 +563,7 @@ const std::vector<Case> kCases = {
      .targets = kNative, .in = Stdin::Terminal,
      .script = {{kAskR + "\r\n", std::string(131, '1') + "\r"}},
      .out = Stdout::Terminal, .expected_out = kUpToR + "\r\n\r\n",
-     .expected_err = "\r\nrun-time error F6407: READ(CON)\r\n- terminal buffer overflow\r\n",
+     .expected_err = kBufferOverflow,
      .status = 1},
     {.name = "console: end of input (Ctrl-D) at the first prompt",
      .targets = kNative, .in = Stdin::Terminal, .script = {{kAskR + "\r\n", "\x04"}},
@@ -572,12 +591,12 @@ const std::vector<Case> kCases = {
      .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"},
                 {kPause, k126 + std::string(74, 'y') + "\r"}},
      .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
-     .expected_out = kRun, .checks = {{"argv", "[{dir}/rec]\n[-c]\n[" + k126 + "]\n"}}},
+     .expected_out = kRun, .checks = {{"argv", argv_of(k126)}}},
     {.name = "console: a reply of 126 characters is used whole",
      .targets = kNative, .in = Stdin::Terminal,
      .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, k126 + "\r"}},
      .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
-     .expected_out = kRun, .checks = {{"argv", "[{dir}/rec]\n[-c]\n[" + k126 + "]\n"}}},
+     .expected_out = kRun, .checks = {{"argv", argv_of(k126)}}},
 
     // A POSIX terminal in any mode gives whole lines ending in one CR LF (issue 9): Ctrl-D
     // in mid-line hands over a piece of the line, which waits for the rest.
@@ -591,7 +610,7 @@ const std::vector<Case> kCases = {
      .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "echo abc\x04"},
                 {"", "def\r", kGap}},
      .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
-     .expected_out = kRun, .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo abcdef]\n"}}},
+     .expected_out = kRun, .checks = {{"argv", argv_of("echo abcdef")}}},
     {.name = "console: Ctrl-D after a partial value, then Ctrl-D again",
      .targets = kNative, .in = Stdin::Terminal, .script = {{kAskR + "\r\n", "1\x04\x04"}},
      .out = Stdout::Terminal, .expected_out = kUpToZ + "\r\n\r\n", .expected_err = kEndOfFile,
@@ -600,7 +619,7 @@ const std::vector<Case> kCases = {
      .targets = kNative, .in = Stdin::Terminal,
      .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "echo abcdef\x04\x04"}},
      .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
-     .expected_out = kRun, .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo abcdef]\n"}}},
+     .expected_out = kRun, .checks = {{"argv", argv_of("echo abcdef")}}},
     // With the CR-to-LF mapping off, Enter is typed as CR LF; the line keeps its one CR.
     {.name = "console: no CR-to-LF, lines typed with CR LF, Enter alone at the pause",
      .targets = kNative, .in = Stdin::Terminal,
@@ -630,7 +649,7 @@ const std::vector<Case> kCases = {
                 {"", "4", 20}, {"", "\r", 20}, {kPause, "e"}, {"", "cho hi\r", 20}},
      .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
      .expected_out = run_printing("   4.071674E-09"),
-     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}, .terminal_mode = TerminalMode::Raw},
+     .checks = {{"argv", argv_of("echo hi")}}, .terminal_mode = TerminalMode::Raw},
 
     // The settings other programs leave behind (issue 18). A read that gives up or returns at
     // once with no bytes means nothing is typed yet; a minimum count never holds a typed
@@ -668,7 +687,7 @@ const std::vector<Case> kCases = {
      .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "e x\r"}},
      .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
      .expected_out = echoing_run("1", "1", "e x", "   1.437061E-09"),
-     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[e x]\n"}},
+     .checks = {{"argv", argv_of("e x")}},
      .terminal_mode = TerminalMode::MinimumFive, .echo = true},
     // Non-blocking, the terminal is waited on; poll calls it readable only once it holds
     // VMIN bytes.
@@ -683,7 +702,7 @@ const std::vector<Case> kCases = {
      .script = {{kAskR + "\r\n", "1\r"}, {"", "\n", kGap}, {kAskZ + "\r\n", "1\r"},
                 {"", "\n", kGap}, {kPause, "echo hi\r\n"}},
      .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
-     .expected_out = kRun, .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}},
+     .expected_out = kRun, .checks = {{"argv", argv_of("echo hi")}},
      .terminal_mode = TerminalMode::Raw},
     // The reply ends at its CR: the program runs it and ends before the LF comes.
     {.name = "console: raw mode, CR LF split over two writes at the pause",
@@ -691,7 +710,7 @@ const std::vector<Case> kCases = {
      .script = {{kAskR + "\r\n", "1\r\n"}, {kAskZ + "\r\n", "1\r\n"}, {kPause, "echo hi\r"},
                 {"\r\n", "\n"}},
      .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
-     .expected_out = kRun, .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}},
+     .expected_out = kRun, .checks = {{"argv", argv_of("echo hi")}},
      .terminal_mode = TerminalMode::Raw},
     // A hang-up ends the program by SIGHUP; where the parent ignores SIGHUP, the read fails
     // (F6500 at a prompt, an empty reply at the pause) and what comes after it is lost.
@@ -738,7 +757,7 @@ const std::vector<Case> kCases = {
      .script = {{kAskR + "\r\n", std::string(131, '1') + "\r"}},
      .out = Stdout::Terminal,
      .expected_out = kUpToR + "\r\n" + echo(std::string(131, '1')) + "\r\n",
-     .expected_err = "\r\nrun-time error F6407: READ(CON)\r\n- terminal buffer overflow\r\n",
+     .expected_err = kBufferOverflow,
      .status = 1},
     {.name = "console: a reply of 200 characters runs its first 126",
      .targets = kWindows, .in = Stdin::Terminal,
@@ -746,49 +765,49 @@ const std::vector<Case> kCases = {
                 {kPause, k126 + std::string(74, 'y') + "\r"}},
      .out = Stdout::Terminal, .env = {kRecorderAsWindowsComspec},
      .expected_out = echoed_run("1", "1", k126 + std::string(74, 'y')),
-     .checks = {{"argv.txt", "{recorder}.exe /c " + k126 + "\r\n"}}},
+     .checks = {{"argv.txt", command_line_of(k126)}}},
     {.name = "console: a reply of 126 characters is used whole",
      .targets = kWindows, .in = Stdin::Terminal,
      .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, k126 + "\r"}},
      .out = Stdout::Terminal, .env = {kRecorderAsWindowsComspec},
      .expected_out = echoed_run("1", "1", k126),
-     .checks = {{"argv.txt", "{recorder}.exe /c " + k126 + "\r\n"}}},
+     .checks = {{"argv.txt", command_line_of(k126)}}},
 
     // --- The pause's command, POSIX: argv {interpreter, "-c", reply} --------------------
     {.name = "command: COMSPEC runs the reply",
      .targets = kNative, .input = "1\n1\necho hi\n", .files = {kRecorder},
      .env = {kRecorderAsComspec}, .expected_out = kRun,
-     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}},
+     .checks = {{"argv", argv_of("echo hi")}}},
     {.name = "command: leading blanks are kept",
      .targets = kNative, .input = "1\n1\n  echo hi\n", .files = {kRecorder},
      .env = {kRecorderAsComspec}, .expected_out = kRun,
-     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[  echo hi]\n"}}},
+     .checks = {{"argv", argv_of("  echo hi")}}},
     {.name = "command: trailing blanks and tabs are cut",
      .targets = kNative, .input = "1\n1\necho hi \t \t\n", .files = {kRecorder},
      .env = {kRecorderAsComspec}, .expected_out = kRun,
-     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}},
+     .checks = {{"argv", argv_of("echo hi")}}},
     {.name = "command: CR LF ends the reply",
      .targets = kNative, .input = "1\r\n1\r\necho hi\r\n", .files = {kRecorder},
      .env = {kRecorderAsComspec}, .expected_out = kRun,
-     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}},
+     .checks = {{"argv", argv_of("echo hi")}}},
     {.name = "command: no COMSPEC, sh from PATH",
      .targets = kFailedStartsSeen, .input = "1\n1\necho hi\n", .files = {{"bin/sh", kRecorder.content, true}},
      .env = {{"PATH", "{dir}/none::{dir}/bin:/usr/bin:/bin"}}, .expected_out = kRun,
-     .checks = {{"argv", "[{dir}/bin/sh]\n[-c]\n[echo hi]\n"}}},
+     .checks = {{"argv", argv_of("echo hi", "{dir}/bin/sh")}}},
     {.name = "command: COMSPEC names no file, sh from PATH",
      .targets = kFailedStartsSeen, .input = "1\n1\necho hi\n", .files = {{"bin/sh", kRecorder.content, true}},
      .env = {{"COMSPEC", "{dir}/missing"}, {"PATH", "{dir}/bin:/usr/bin:/bin"}},
-     .expected_out = kRun, .checks = {{"argv", "[{dir}/bin/sh]\n[-c]\n[echo hi]\n"}}},
+     .expected_out = kRun, .checks = {{"argv", argv_of("echo hi", "{dir}/bin/sh")}}},
     {.name = "command: COMSPEC names a directory, sh from PATH",
      .targets = kFailedStartsSeen, .input = "1\n1\necho hi\n",
      .files = {{"bin/sh", kRecorder.content, true}, {"dir/file", ""}},
      .env = {{"COMSPEC", "{dir}/dir"}, {"PATH", "{dir}/bin:/usr/bin:/bin"}},
-     .expected_out = kRun, .checks = {{"argv", "[{dir}/bin/sh]\n[-c]\n[echo hi]\n"}}},
+     .expected_out = kRun, .checks = {{"argv", argv_of("echo hi", "{dir}/bin/sh")}}},
     {.name = "command: COMSPEC names a file without the run bit, sh from PATH",
      .targets = kFailedStartsSeen, .input = "1\n1\necho hi\n",
      .files = {{"bin/sh", kRecorder.content, true}, {"rec", kRecorder.content}},
      .env = {{"COMSPEC", "{dir}/rec"}, {"PATH", "{dir}/bin:/usr/bin:/bin"}},
-     .expected_out = kRun, .checks = {{"argv", "[{dir}/bin/sh]\n[-c]\n[echo hi]\n"}}},
+     .expected_out = kRun, .checks = {{"argv", argv_of("echo hi", "{dir}/bin/sh")}}},
     // A start that fails for another reason than a missing file or a denied access runs
     // nothing at all.
     {.name = "command: COMSPEC names a file that is no program, nothing runs",
@@ -798,13 +817,13 @@ const std::vector<Case> kCases = {
      .expected_out = kRun, .checks = {{"argv", std::nullopt}}},
     {.name = "command: an sh in the current directory is not run",
      .targets = kNative, .input = "1\n1\necho real > out\n",
-     .files = {{"sh", "#!/bin/sh\necho planted > {dir}/planted\n", true}},
+     .files = {{"sh", kPlanted, true}},
      .env = {{"PATH", "/usr/bin:/bin"}}, .expected_out = kRun,
      .checks = {{"planted", std::nullopt}, {"out", "real\n"}}},
     {.name = "command: COMSPEC is found whatever its letter case",
      .targets = kNative, .input = "1\n1\necho hi\n", .files = {kRecorder},
      .env = {{"ComSpec", "{dir}/rec"}}, .expected_out = kRun,
-     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}},
+     .checks = {{"argv", argv_of("echo hi")}}},
     {.name = "command: it runs in the program's current directory",
      .targets = kNative, .input = "1\n1\npwd > here\n", .env = {kShellFirst}, .cwd = "sub",
      .expected_out = kRun,
@@ -829,31 +848,31 @@ const std::vector<Case> kCases = {
     // launcher leaves COMSPEC out, so the fallback runs: the recorder found through PATH.
     {.name = "command: a cmd.exe in the current directory is not run",
      .targets = kWindows, .input = "1\n1\necho hi\n", .files = {{"cmd.exe", "planted\r\n"}},
-     .expected_out = kRun, .checks = {{"argv.txt", "cmd.exe /c echo hi\r\n"}},
+     .expected_out = kRun, .checks = {{"argv.txt", command_line_of("echo hi", "cmd.exe")}},
      .windows_env = {{"COMSPEC", std::nullopt}, {"PATH", "{interpreters}"}}},
     // Windows variable names are the same in any case: "Path" is PATH there (issue 18).
     {.name = "command: no COMSPEC, cmd.exe from a variable \"Path\"",
      .targets = kWindows, .input = "1\n1\necho hi\n", .expected_out = kRun,
-     .checks = {{"argv.txt", "cmd.exe /c echo hi\r\n"}},
+     .checks = {{"argv.txt", command_line_of("echo hi", "cmd.exe")}},
      .windows_env = {{"COMSPEC", std::nullopt}, {"Path", "{interpreters}"}}},
     {.name = "command: COMSPEC runs the reply",
      .targets = kWindows, .input = "1\n1\necho hi\n", .env = {kRecorderAsWindowsComspec},
-     .expected_out = kRun, .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}},
+     .expected_out = kRun, .checks = {{"argv.txt", command_line_of("echo hi")}}},
     {.name = "command: COMSPEC without extension finds the .exe",
      .targets = kWindows, .input = "1\n1\necho hi\n", .env = {{"COMSPEC", "{recorder}"}},
-     .expected_out = kRun, .checks = {{"argv.txt", "{recorder} /c echo hi\r\n"}}},
+     .expected_out = kRun, .checks = {{"argv.txt", command_line_of("echo hi", "{recorder}")}}},
     {.name = "command: leading blanks are kept",
      .targets = kWindows, .input = "1\n1\n  echo hi\n", .env = {kRecorderAsWindowsComspec},
-     .expected_out = kRun, .checks = {{"argv.txt", "{recorder}.exe /c   echo hi\r\n"}}},
+     .expected_out = kRun, .checks = {{"argv.txt", command_line_of("  echo hi")}}},
     {.name = "command: trailing blanks and tabs are cut",
      .targets = kWindows, .input = "1\n1\necho hi \t \t\n", .env = {kRecorderAsWindowsComspec},
-     .expected_out = kRun, .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}},
+     .expected_out = kRun, .checks = {{"argv.txt", command_line_of("echo hi")}}},
     {.name = "command: CR LF ends the reply",
      .targets = kWindows, .input = "1\r\n1\r\necho hi\r\n", .env = {kRecorderAsWindowsComspec},
-     .expected_out = kRun, .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}},
+     .expected_out = kRun, .checks = {{"argv.txt", command_line_of("echo hi")}}},
     {.name = "command: COMSPEC is found whatever its letter case",
      .targets = kWindows, .input = "1\n1\necho hi\n", .env = {{"ComSpec", "{recorder}.exe"}},
-     .expected_out = kRun, .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}},
+     .expected_out = kRun, .checks = {{"argv.txt", command_line_of("echo hi")}}},
     {.name = "command: it runs in the program's current directory",
      .targets = kWindows, .input = "1\n1\ncd > here.txt\n", .cwd = "sub", .expected_out = kRun,
      .checks = {{"sub/here.txt", "{windir}\\sub\r\n"}}},
@@ -912,11 +931,11 @@ const std::vector<Case> kCases = {
      .checks = {{"argv", kReal}}},
     {.name = "hostile: PATH with a symlink loop ahead of the real cmd.exe",
      .targets = kWindows, .input = "1\n1\necho hi\n", .files = {{"loop", "", false, "loop"}},
-     .expected_out = kRun, .checks = {{"argv.txt", "cmd.exe /c echo hi\r\n"}},
+     .expected_out = kRun, .checks = {{"argv.txt", command_line_of("echo hi", "cmd.exe")}},
      .windows_env = {{"COMSPEC", std::nullopt}, {"PATH", "{windir}\\loop;{interpreters}"}}},
     {.name = "hostile: PATH with a name too long ahead of the real cmd.exe",
      .targets = kWindows, .input = "1\n1\necho hi\n", .expected_out = kRun,
-     .checks = {{"argv.txt", "cmd.exe /c echo hi\r\n"}},
+     .checks = {{"argv.txt", command_line_of("echo hi", "cmd.exe")}},
      .windows_env = {{"COMSPEC", std::nullopt},
                      {"PATH", "{windir}\\" + kLongName + ";{interpreters}"}}},
     // The same errors for COMSPEC give the fallback.
@@ -931,11 +950,11 @@ const std::vector<Case> kCases = {
      .checks = {{"argv", kReal}}},
     {.name = "hostile: COMSPEC a symlink loop, cmd.exe from PATH",
      .targets = kWindows, .input = "1\n1\necho hi\n", .files = {{"loop.exe", "", false, "loop.exe"}},
-     .expected_out = kRun, .checks = {{"argv.txt", "cmd.exe /c echo hi\r\n"}},
+     .expected_out = kRun, .checks = {{"argv.txt", command_line_of("echo hi", "cmd.exe")}},
      .windows_env = {{"COMSPEC", "{windir}\\loop.exe"}, {"PATH", "{interpreters}"}}},
     {.name = "hostile: COMSPEC a name of 5,000 characters, cmd.exe from PATH",
      .targets = kWindows, .input = "1\n1\necho hi\n", .expected_out = kRun,
-     .checks = {{"argv.txt", "cmd.exe /c echo hi\r\n"}},
+     .checks = {{"argv.txt", command_line_of("echo hi", "cmd.exe")}},
      .windows_env = {{"COMSPEC", "{windir}\\" + kLongName + ".exe"}, {"PATH", "{interpreters}"}}},
 
     // --- A hostile environment: the command's start and end ----------------------------
@@ -961,7 +980,7 @@ const std::vector<Case> kCases = {
     {.name = "hostile: blanks before a zero byte are cut from the command",
      .targets = kNative, .input = "1\n1\necho hi \0x\n"s, .files = {kRecorder},
      .env = {kRecorderAsComspec}, .expected_out = kRun,
-     .checks = {{"argv", "[{dir}/rec]\n[-c]\n[echo hi]\n"}}},
+     .checks = {{"argv", argv_of("echo hi")}}},
     {.name = "hostile: a reply of a blank, a zero byte and a blank runs nothing",
      .targets = kWindows, .input = "1\n1\n \0 \n"s, .env = {kRecorderAsWindowsComspec},
      .expected_out = kRun, .checks = {{"argv.txt", std::nullopt}}},
@@ -970,7 +989,7 @@ const std::vector<Case> kCases = {
      .expected_out = kRun, .checks = {{"argv.txt", std::nullopt}}},
     {.name = "hostile: blanks before a zero byte are cut from the command",
      .targets = kWindows, .input = "1\n1\necho hi \0x\n"s, .env = {kRecorderAsWindowsComspec},
-     .expected_out = kRun, .checks = {{"argv.txt", "{recorder}.exe /c echo hi\r\n"}}},
+     .expected_out = kRun, .checks = {{"argv.txt", command_line_of("echo hi")}}},
 
     // --- A hostile environment: writes -------------------------------------------------
     // Nothing is lost: the program waits until the pipe takes its bytes, and leaves the
@@ -981,19 +1000,19 @@ const std::vector<Case> kCases = {
     // kills the wine process with SIGXFSZ, and its wineserver too when it starts one.)
     {.name = "hostile: RLIMIT_FSIZE 0 on a stdout file",
      .targets = kNative, .input = "1\n1\n\n", .out = Stdout::File,
-     .expected_err = "\r\nrun-time error F6422: WRITE(CON)\r\n- no space left on device\r\n",
+     .expected_err = kNoSpace,
      .status = 1, .file_size_limit = 0},
     {.name = "hostile: RLIMIT_FSIZE 100 on a stdout file",
      .targets = kNative, .input = "1\n1\n\n", .out = Stdout::File,
      .expected_out = kRun.substr(0, 100),
-     .expected_err = "\r\nrun-time error F6422: WRITE(CON)\r\n- no space left on device\r\n",
+     .expected_err = kNoSpace,
      .status = 1, .file_size_limit = 100},
 
     // --- A hostile environment: SIGFPE -------------------------------------------------
     // Blocked by the parent, SIGFPE is unblocked at start-up, so each trap reports.
     {.name = "hostile: SIGFPE blocked by the parent, r=0 z=0 is invalid",
      .targets = kNative, .input = "0\n0\n\n", .expected_out = kUpToZ + "\r\n",
-     .expected_err = "\r\nrun-time error M6101: MATH\r\n- floating-point error: invalid\r\n",
+     .expected_err = kInvalidOperation,
      .status = 1, .blocked_signals = {SIGFPE}},
     {.name = "hostile: SIGFPE blocked by the parent, r=0 z=5 divides by zero",
      .targets = kNative, .input = "0\n5\n\n", .expected_out = kUpToZ + "\r\n",
