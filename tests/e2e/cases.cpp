@@ -233,6 +233,71 @@ const File kSignalRecorder{
     true};
 const std::string kNoSignalState = "SigBlk: 0\nSigIgn: 0\n";
 
+// --- One behaviour on POSIX and on Windows ------------------------------------------------
+
+// The command a row's recorder must be given, or none when nothing may run.
+struct Recorded {
+  std::optional<std::string> command;
+};
+Recorded runs(const std::string& command) { return {command}; }
+const Recorded kRunsNothing{};
+
+// How the Windows row of a pair differs from its POSIX row, beside the targets.
+struct WindowsTwin {
+  // Each row runs its system's recorder as COMSPEC and checks what it recorded.
+  std::optional<Recorded> recorded = {};
+  // stdout at wine's console, which echoes what is typed; none: the POSIX row's.
+  std::optional<std::string> console_out = {};
+};
+
+// The row for the POSIX targets, and its twin for Windows.
+std::vector<Case> posix_and_windows(const WindowsTwin& twin, Case posix) {
+  posix.targets = kNative;
+  Case windows = posix;
+  windows.targets = kWindows;
+  if (twin.recorded) {
+    const std::optional<std::string>& command = twin.recorded->command;
+    posix.files.push_back(kRecorder);
+    posix.env.push_back(kRecorderAsComspec);
+    posix.checks.push_back({"argv", command ? std::optional(argv_of(*command)) : std::nullopt});
+    windows.env.push_back(kRecorderAsWindowsComspec);
+    windows.checks.push_back(
+        {"argv.txt", command ? std::optional(command_line_of(*command)) : std::nullopt});
+  }
+  if (twin.console_out) windows.expected_out = *twin.console_out;
+  return {std::move(posix), std::move(windows)};
+}
+
+// A whole run typed at a console: each line after its prompt's CR LF.
+std::vector<Step> typed(const std::string& r, const std::string& z, const std::string& reply) {
+  return {{kAskR + "\r\n", r}, {kAskZ + "\r\n", z}, {kPause, reply}};
+}
+
+// A trap with SIGFPE blocked by the parent. The POSIX program unblocks it at start-up, so
+// the trap reports. A Windows program cannot unblock a POSIX signal, and wine does not
+// either: the trap's SIGFPE ends the process at once, nothing reported.
+std::vector<Case> trap_with_sigfpe_blocked(const std::string& values, const std::string& outcome,
+                                           const std::string& input, const std::string& report) {
+  const std::string name = "hostile: SIGFPE blocked by the parent, " + values;
+  return {{.name = name + " " + outcome, .targets = kNative, .input = input,
+           .expected_out = kUpToZ + "\r\n", .expected_err = report, .status = 1,
+           .blocked_signals = {SIGFPE}},
+          {.name = name + " (wine: killed, nothing reported)", .targets = kWindows,
+           .input = input, .expected_out = kUpToZ, .signal = SIGFPE, .blocked_signals = {SIGFPE}}};
+}
+
+// A row with the huge environment in the small address space of each POSIX target: the
+// i686 build's is smaller, as its pointers take half the room.
+std::vector<Case> in_small_address_space(Case row) {
+  row.filler_environment_entries = kHugeEnvironment;
+  Case narrow = row;
+  row.targets = kNative & ~kLinuxI686;
+  row.address_space_limit = kSmallAddressSpace;
+  narrow.targets = kLinuxI686;
+  narrow.address_space_limit = kSmallAddressSpace32;
+  return {std::move(row), std::move(narrow)};
+}
+
 // One row per line group, laid out by hand.
 // clang-format off
 // Each entry is one behaviour: a row of its own, {{...}}, or the rows a builder makes for it.
@@ -447,75 +512,44 @@ const std::vector<std::vector<Case>> kEntries = {
       .in = Stdin::PipePieces, .script = {{kAskR, "1\n"}, {"", "2", kGap}},
       .expected_out = run_printing("   2.874123E-09"), .expected_err = kEndOfFileAtPause,
       .status = 1}},
-    {{.name = "pieces: values and a reply a byte every 20 ms",
-      .targets = kNative, .in = Stdin::PipePieces, .script = bytes_apart("25\n3\necho hi\n"),
-      .files = {kRecorder}, .env = {kRecorderAsComspec},
-      .expected_out = run_printing("   1.724474E-10"),
-      .checks = {{"argv", argv_of("echo hi")}}}},
-    {{.name = "pieces: values and a reply a byte every 20 ms",
-      .targets = kWindows, .in = Stdin::PipePieces, .script = bytes_apart("25\n3\necho hi\n"),
-      .env = {kRecorderAsWindowsComspec}, .expected_out = run_printing("   1.724474E-10"),
-      .checks = {{"argv.txt", command_line_of("echo hi")}}}},
-    {{.name = "pieces: a reply split across writes runs whole",
-      .targets = kNative, .in = Stdin::PipePieces,
-      .script = {{kAskR, "1\n1\n"}, {kPause, "echo hel"}, {"", "lo\n", kGap}},
-      .files = {kRecorder}, .env = {kRecorderAsComspec}, .expected_out = kRun,
-      .checks = {{"argv", argv_of("echo hello")}}}},
-    {{.name = "pieces: a reply split across writes runs whole",
-      .targets = kWindows, .in = Stdin::PipePieces,
-      .script = {{kAskR, "1\n1\n"}, {kPause, "echo hel"}, {"", "lo\n", kGap}},
-      .env = {kRecorderAsWindowsComspec}, .expected_out = kRun,
-      .checks = {{"argv.txt", command_line_of("echo hello")}}}},
-    {{.name = "pieces: a reply the input ends after, without its line end",
-      .targets = kNative, .in = Stdin::PipePieces, .script = {{kAskR, "1\n1\n"}, {kPause, "echo hi"}},
-      .files = {kRecorder}, .env = {kRecorderAsComspec}, .expected_out = kRun,
-      .checks = {{"argv", argv_of("echo hi")}}}},
-    {{.name = "pieces: a reply the input ends after, without its line end",
-      .targets = kWindows, .in = Stdin::PipePieces, .script = {{kAskR, "1\n1\n"}, {kPause, "echo hi"}},
-      .env = {kRecorderAsWindowsComspec}, .expected_out = kRun,
-      .checks = {{"argv.txt", command_line_of("echo hi")}}}},
+    posix_and_windows({.recorded = runs("echo hi")},
+        {.name = "pieces: values and a reply a byte every 20 ms",
+         .in = Stdin::PipePieces, .script = bytes_apart("25\n3\necho hi\n"),
+         .expected_out = run_printing("   1.724474E-10")}),
+    posix_and_windows({.recorded = runs("echo hello")},
+        {.name = "pieces: a reply split across writes runs whole",
+         .in = Stdin::PipePieces,
+         .script = {{kAskR, "1\n1\n"}, {kPause, "echo hel"}, {"", "lo\n", kGap}},
+         .expected_out = kRun}),
+    posix_and_windows({.recorded = runs("echo hi")},
+        {.name = "pieces: a reply the input ends after, without its line end",
+         .in = Stdin::PipePieces, .script = {{kAskR, "1\n1\n"}, {kPause, "echo hi"}},
+         .expected_out = kRun}),
 
     // --- A non-blocking stdin pipe: the program waits for input, it is no failed read ----
     {{.name = "nonblocking stdin: a writer that starts late",
       .in = Stdin::PipePieces, .script = {{kAskR, ""}, {"", "1\n1\n\n", kGap}},
       .expected_out = kRun, .stdin_nonblocking = true}},
-    {{.name = "nonblocking stdin: a reply sent late",
-      .targets = kNative, .in = Stdin::PipePieces,
-      .script = {{kAskR, "1\n1\n"}, {kPause, ""}, {"", "echo hi\n", kGap}},
-      .files = {kRecorder}, .env = {kRecorderAsComspec}, .expected_out = kRun,
-      .checks = {{"argv", argv_of("echo hi")}}, .stdin_nonblocking = true}},
-    {{.name = "nonblocking stdin: a reply sent late",
-      .targets = kWindows, .in = Stdin::PipePieces,
-      .script = {{kAskR, "1\n1\n"}, {kPause, ""}, {"", "echo hi\n", kGap}},
-      .env = {kRecorderAsWindowsComspec}, .expected_out = kRun,
-      .checks = {{"argv.txt", command_line_of("echo hi")}}, .stdin_nonblocking = true}},
+    posix_and_windows({.recorded = runs("echo hi")},
+        {.name = "nonblocking stdin: a reply sent late",
+         .in = Stdin::PipePieces,
+         .script = {{kAskR, "1\n1\n"}, {kPause, ""}, {"", "echo hi\n", kGap}},
+         .expected_out = kRun, .stdin_nonblocking = true}),
 
     // --- The pause with redirected input -----------------------------------------------
     {{.name = "pause: input ends right after the two values",
       .input = "1\n1\n", .expected_out = kRun,
       .expected_err = kEndOfFileAtPause,
       .status = 1}},
-    {{.name = "pause: a reply of blanks and tabs runs nothing",
-      .targets = kNative, .input = "1\n1\n \t  \t\n", .files = {kRecorder},
-      .env = {kRecorderAsComspec}, .expected_out = kRun, .checks = {{"argv", std::nullopt}}}},
-    {{.name = "pause: a reply of blanks and tabs runs nothing",
-      .targets = kWindows, .input = "1\n1\n \t  \t\n", .env = {kRecorderAsWindowsComspec},
-      .expected_out = kRun, .checks = {{"argv.txt", std::nullopt}}}},
-    {{.name = "pause: a zero byte ends the command",
-      .targets = kNative, .input = "1\n1\necho hi\0there\n"s, .files = {kRecorder},
-      .env = {kRecorderAsComspec}, .expected_out = kRun,
-      .checks = {{"argv", argv_of("echo hi")}}}},
-    {{.name = "pause: a zero byte ends the command",
-      .targets = kWindows, .input = "1\n1\necho hi\0there\n"s, .env = {kRecorderAsWindowsComspec},
-      .expected_out = kRun, .checks = {{"argv.txt", command_line_of("echo hi")}}}},
-    {{.name = "pause: a reply followed by ten million blanks",
-      .targets = kNative, .input = "1\n1\necho hi" + kTenMillionBlanks + "\n", .files = {kRecorder},
-      .env = {kRecorderAsComspec}, .expected_out = kRun,
-      .checks = {{"argv", argv_of("echo hi")}}}},
-    {{.name = "pause: a reply followed by ten million blanks",
-      .targets = kWindows, .input = "1\n1\necho hi" + kTenMillionBlanks + "\n",
-      .env = {kRecorderAsWindowsComspec}, .expected_out = kRun,
-      .checks = {{"argv.txt", command_line_of("echo hi")}}}},
+    posix_and_windows({.recorded = kRunsNothing},
+        {.name = "pause: a reply of blanks and tabs runs nothing",
+         .input = "1\n1\n \t  \t\n", .expected_out = kRun}),
+    posix_and_windows({.recorded = runs("echo hi")},
+        {.name = "pause: a zero byte ends the command",
+         .input = "1\n1\necho hi\0there\n"s, .expected_out = kRun}),
+    posix_and_windows({.recorded = runs("echo hi")},
+        {.name = "pause: a reply followed by ten million blanks",
+         .input = "1\n1\necho hi" + kTenMillionBlanks + "\n", .expected_out = kRun}),
 
     // --- Standard output that cannot take the bytes ------------------------------------
     {{.name = "stdout: /dev/full",
@@ -540,10 +574,11 @@ const std::vector<std::vector<Case>> kEntries = {
       .expected_out = kUpToR}},
 
     // --- At a console: stdin and stdout on a terminal, one shared unit -----------------
-    {{.name = "console: a whole run",
-      .targets = kNative, .in = Stdin::Terminal,
-      .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\r"}},
-      .out = Stdout::Terminal, .expected_out = kRun}},
+    // Wine's console echoes what is typed: a pair's Windows row expects the echo.
+    posix_and_windows({.console_out = echoed_run("1", "1", "")},
+        {.name = "console: a whole run",
+         .in = Stdin::Terminal, .script = typed("1\r", "1\r", "\r"), .out = Stdout::Terminal,
+         .expected_out = kRun}),
     {{.name = "console: stdin at the terminal, stdout to a file (two units)",
       .in = Stdin::Terminal,
       .script = {{kAskR, "1\r"}, {kAskZ, "1\r"}, {kPause, "\r"}},
@@ -552,20 +587,19 @@ const std::vector<std::vector<Case>> kEntries = {
       .targets = kNative, .in = Stdin::Terminal,
       .script = {{kAskR + "\r\n", "\r \t \r1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\r"}},
       .out = Stdout::Terminal, .expected_out = kRun}},
-    {{.name = "console: the rest of the line is dropped",
-      .targets = kNative, .in = Stdin::Terminal,
-      .script = {{kAskR + "\r\n", "1 2\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\r"}},
-      .out = Stdout::Terminal, .expected_out = kRun}},
-    {{.name = "console: a line of 130 characters is accepted",
-      .targets = kNative, .in = Stdin::Terminal,
-      .script = {{kAskR + "\r\n", k130 + "\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\r"}},
-      .out = Stdout::Terminal, .expected_out = kRun}},
-    {{.name = "console: a line of 131 characters overflows",
-      .targets = kNative, .in = Stdin::Terminal,
-      .script = {{kAskR + "\r\n", std::string(131, '1') + "\r"}},
-      .out = Stdout::Terminal, .expected_out = kUpToR + "\r\n\r\n",
-      .expected_err = kBufferOverflow,
-      .status = 1}},
+    posix_and_windows({.console_out = echoed_run("1 2", "1", "")},
+        {.name = "console: the rest of the line is dropped",
+         .in = Stdin::Terminal, .script = typed("1 2\r", "1\r", "\r"), .out = Stdout::Terminal,
+         .expected_out = kRun}),
+    posix_and_windows({.console_out = echoed_run(k130, "1", "")},
+        {.name = "console: a line of 130 characters is accepted",
+         .in = Stdin::Terminal, .script = typed(k130 + "\r", "1\r", "\r"),
+         .out = Stdout::Terminal, .expected_out = kRun}),
+    posix_and_windows({.console_out = kUpToR + "\r\n" + echo(std::string(131, '1')) + "\r\n"},
+        {.name = "console: a line of 131 characters overflows",
+         .in = Stdin::Terminal, .script = {{kAskR + "\r\n", std::string(131, '1') + "\r"}},
+         .out = Stdout::Terminal, .expected_out = kUpToR + "\r\n\r\n",
+         .expected_err = kBufferOverflow, .status = 1}),
     {{.name = "console: end of input (Ctrl-D) at the first prompt",
       .targets = kNative, .in = Stdin::Terminal, .script = {{kAskR + "\r\n", "\x04"}},
       .out = Stdout::Terminal, .expected_out = kUpToR + "\r\n\r\n",
@@ -587,17 +621,15 @@ const std::vector<std::vector<Case>> kEntries = {
       .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\x03"}},
       .out = Stdout::Terminal, .expected_out = kRun.substr(0, kRun.size() - 2),
       .signal = SIGINT}},
-    {{.name = "console: a reply of 200 characters runs its first 126",
-      .targets = kNative, .in = Stdin::Terminal,
-      .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"},
-                 {kPause, k126 + std::string(74, 'y') + "\r"}},
-      .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
-      .expected_out = kRun, .checks = {{"argv", argv_of(k126)}}}},
-    {{.name = "console: a reply of 126 characters is used whole",
-      .targets = kNative, .in = Stdin::Terminal,
-      .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, k126 + "\r"}},
-      .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
-      .expected_out = kRun, .checks = {{"argv", argv_of(k126)}}}},
+    posix_and_windows({.recorded = runs(k126),
+                       .console_out = echoed_run("1", "1", k126 + std::string(74, 'y'))},
+        {.name = "console: a reply of 200 characters runs its first 126",
+         .in = Stdin::Terminal, .script = typed("1\r", "1\r", k126 + std::string(74, 'y') + "\r"),
+         .out = Stdout::Terminal, .expected_out = kRun}),
+    posix_and_windows({.recorded = runs(k126), .console_out = echoed_run("1", "1", k126)},
+        {.name = "console: a reply of 126 characters is used whole",
+         .in = Stdin::Terminal, .script = typed("1\r", "1\r", k126 + "\r"),
+         .out = Stdout::Terminal, .expected_out = kRun}),
 
     // A POSIX terminal in any mode gives whole lines ending in one CR LF (issue 9): Ctrl-D
     // in mid-line hands over a piece of the line, which waits for the rest.
@@ -740,57 +772,20 @@ const std::vector<std::vector<Case>> kEntries = {
       .expected_out = kRun.substr(0, kRun.size() - 2), .checks = {{"argv", std::nullopt}},
       .terminal_mode = TerminalMode::Polling, .ignored_signals = {SIGHUP}, .waits_idle = true}},
 
-    // --- At wine's console (stdin and stdout on a terminal, one shared unit) ------------
-    {{.name = "console: a whole run",
-      .targets = kWindows, .in = Stdin::Terminal,
-      .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\r"}},
-      .out = Stdout::Terminal, .expected_out = echoed_run("1", "1", "")}},
-    {{.name = "console: the rest of the line is dropped",
-      .targets = kWindows, .in = Stdin::Terminal,
-      .script = {{kAskR + "\r\n", "1 2\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\r"}},
-      .out = Stdout::Terminal, .expected_out = echoed_run("1 2", "1", "")}},
-    {{.name = "console: a line of 130 characters is accepted",
-      .targets = kWindows, .in = Stdin::Terminal,
-      .script = {{kAskR + "\r\n", k130 + "\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\r"}},
-      .out = Stdout::Terminal, .expected_out = echoed_run(k130, "1", "")}},
-    {{.name = "console: a line of 131 characters overflows",
-      .targets = kWindows, .in = Stdin::Terminal,
-      .script = {{kAskR + "\r\n", std::string(131, '1') + "\r"}},
-      .out = Stdout::Terminal,
-      .expected_out = kUpToR + "\r\n" + echo(std::string(131, '1')) + "\r\n",
-      .expected_err = kBufferOverflow,
-      .status = 1}},
-    {{.name = "console: a reply of 200 characters runs its first 126",
-      .targets = kWindows, .in = Stdin::Terminal,
-      .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"},
-                 {kPause, k126 + std::string(74, 'y') + "\r"}},
-      .out = Stdout::Terminal, .env = {kRecorderAsWindowsComspec},
-      .expected_out = echoed_run("1", "1", k126 + std::string(74, 'y')),
-      .checks = {{"argv.txt", command_line_of(k126)}}}},
-    {{.name = "console: a reply of 126 characters is used whole",
-      .targets = kWindows, .in = Stdin::Terminal,
-      .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, k126 + "\r"}},
-      .out = Stdout::Terminal, .env = {kRecorderAsWindowsComspec},
-      .expected_out = echoed_run("1", "1", k126),
-      .checks = {{"argv.txt", command_line_of(k126)}}}},
-
-    // --- The pause's command, POSIX: argv {interpreter, "-c", reply} --------------------
-    {{.name = "command: COMSPEC runs the reply",
-      .targets = kNative, .input = "1\n1\necho hi\n", .files = {kRecorder},
-      .env = {kRecorderAsComspec}, .expected_out = kRun,
-      .checks = {{"argv", argv_of("echo hi")}}}},
-    {{.name = "command: leading blanks are kept",
-      .targets = kNative, .input = "1\n1\n  echo hi\n", .files = {kRecorder},
-      .env = {kRecorderAsComspec}, .expected_out = kRun,
-      .checks = {{"argv", argv_of("  echo hi")}}}},
-    {{.name = "command: trailing blanks and tabs are cut",
-      .targets = kNative, .input = "1\n1\necho hi \t \t\n", .files = {kRecorder},
-      .env = {kRecorderAsComspec}, .expected_out = kRun,
-      .checks = {{"argv", argv_of("echo hi")}}}},
-    {{.name = "command: CR LF ends the reply",
-      .targets = kNative, .input = "1\r\n1\r\necho hi\r\n", .files = {kRecorder},
-      .env = {kRecorderAsComspec}, .expected_out = kRun,
-      .checks = {{"argv", argv_of("echo hi")}}}},
+    // --- The pause's command: argv {interpreter, "-c", reply} on POSIX, the command line
+    // "interpreter /c reply" on Windows -----------------------------------------------------
+    posix_and_windows({.recorded = runs("echo hi")},
+        {.name = "command: COMSPEC runs the reply",
+         .input = "1\n1\necho hi\n", .expected_out = kRun}),
+    posix_and_windows({.recorded = runs("  echo hi")},
+        {.name = "command: leading blanks are kept",
+         .input = "1\n1\n  echo hi\n", .expected_out = kRun}),
+    posix_and_windows({.recorded = runs("echo hi")},
+        {.name = "command: trailing blanks and tabs are cut",
+         .input = "1\n1\necho hi \t \t\n", .expected_out = kRun}),
+    posix_and_windows({.recorded = runs("echo hi")},
+        {.name = "command: CR LF ends the reply",
+         .input = "1\r\n1\r\necho hi\r\n", .expected_out = kRun}),
     {{.name = "command: no COMSPEC, sh from PATH",
       .targets = kFailedStartsSeen, .input = "1\n1\necho hi\n", .files = {{"bin/sh", kRecorder.content, true}},
       .env = {{"PATH", "{dir}/none::{dir}/bin:/usr/bin:/bin"}}, .expected_out = kRun,
@@ -841,7 +836,7 @@ const std::vector<std::vector<Case>> kEntries = {
       .env = {kShellFirst},
       .checks = {{"status", "141\n"}}}},
 
-    // --- The pause's command, Windows: the command line "interpreter /c reply" ----------
+    // --- The pause's command, Windows only ----------------------------------------------
     {{.name = "command: cmd.exe from PATH runs the reply",
       .targets = kWindows, .input = "1\n1\necho hello\n",
       .expected_out = run_printing("   1.437061E-09", "hello\r\n")}},
@@ -856,21 +851,9 @@ const std::vector<std::vector<Case>> kEntries = {
       .targets = kWindows, .input = "1\n1\necho hi\n", .expected_out = kRun,
       .checks = {{"argv.txt", command_line_of("echo hi", "cmd.exe")}},
       .windows_env = {{"COMSPEC", std::nullopt}, {"Path", "{interpreters}"}}}},
-    {{.name = "command: COMSPEC runs the reply",
-      .targets = kWindows, .input = "1\n1\necho hi\n", .env = {kRecorderAsWindowsComspec},
-      .expected_out = kRun, .checks = {{"argv.txt", command_line_of("echo hi")}}}},
     {{.name = "command: COMSPEC without extension finds the .exe",
       .targets = kWindows, .input = "1\n1\necho hi\n", .env = {{"COMSPEC", "{recorder}"}},
       .expected_out = kRun, .checks = {{"argv.txt", command_line_of("echo hi", "{recorder}")}}}},
-    {{.name = "command: leading blanks are kept",
-      .targets = kWindows, .input = "1\n1\n  echo hi\n", .env = {kRecorderAsWindowsComspec},
-      .expected_out = kRun, .checks = {{"argv.txt", command_line_of("  echo hi")}}}},
-    {{.name = "command: trailing blanks and tabs are cut",
-      .targets = kWindows, .input = "1\n1\necho hi \t \t\n", .env = {kRecorderAsWindowsComspec},
-      .expected_out = kRun, .checks = {{"argv.txt", command_line_of("echo hi")}}}},
-    {{.name = "command: CR LF ends the reply",
-      .targets = kWindows, .input = "1\r\n1\r\necho hi\r\n", .env = {kRecorderAsWindowsComspec},
-      .expected_out = kRun, .checks = {{"argv.txt", command_line_of("echo hi")}}}},
     {{.name = "command: COMSPEC is found whatever its letter case",
       .targets = kWindows, .input = "1\n1\necho hi\n", .env = {{"ComSpec", "{recorder}.exe"}},
       .expected_out = kRun, .checks = {{"argv.txt", command_line_of("echo hi")}}}},
@@ -972,25 +955,15 @@ const std::vector<std::vector<Case>> kEntries = {
       .targets = kNative, .input = "1\n1\nsleep 0.2; echo done\n", .env = {kShellFirst},
       .expected_out = run_printing("   1.437061E-09", "done\n"), .ignored_signals = {SIGCHLD}}},
     // What is passed on ends at the first zero byte: blanks before it are trimmed.
-    {{.name = "hostile: a reply of a blank, a zero byte and a blank runs nothing",
-      .targets = kNative, .input = "1\n1\n \0 \n"s, .files = {kRecorder},
-      .env = {kRecorderAsComspec}, .expected_out = kRun, .checks = {{"argv", std::nullopt}}}},
-    {{.name = "hostile: a reply of a zero byte runs nothing",
-      .targets = kNative, .input = "1\n1\n\0\n"s, .files = {kRecorder},
-      .env = {kRecorderAsComspec}, .expected_out = kRun, .checks = {{"argv", std::nullopt}}}},
-    {{.name = "hostile: blanks before a zero byte are cut from the command",
-      .targets = kNative, .input = "1\n1\necho hi \0x\n"s, .files = {kRecorder},
-      .env = {kRecorderAsComspec}, .expected_out = kRun,
-      .checks = {{"argv", argv_of("echo hi")}}}},
-    {{.name = "hostile: a reply of a blank, a zero byte and a blank runs nothing",
-      .targets = kWindows, .input = "1\n1\n \0 \n"s, .env = {kRecorderAsWindowsComspec},
-      .expected_out = kRun, .checks = {{"argv.txt", std::nullopt}}}},
-    {{.name = "hostile: a reply of a zero byte runs nothing",
-      .targets = kWindows, .input = "1\n1\n\0\n"s, .env = {kRecorderAsWindowsComspec},
-      .expected_out = kRun, .checks = {{"argv.txt", std::nullopt}}}},
-    {{.name = "hostile: blanks before a zero byte are cut from the command",
-      .targets = kWindows, .input = "1\n1\necho hi \0x\n"s, .env = {kRecorderAsWindowsComspec},
-      .expected_out = kRun, .checks = {{"argv.txt", command_line_of("echo hi")}}}},
+    posix_and_windows({.recorded = kRunsNothing},
+        {.name = "hostile: a reply of a blank, a zero byte and a blank runs nothing",
+         .input = "1\n1\n \0 \n"s, .expected_out = kRun}),
+    posix_and_windows({.recorded = kRunsNothing},
+        {.name = "hostile: a reply of a zero byte runs nothing",
+         .input = "1\n1\n\0\n"s, .expected_out = kRun}),
+    posix_and_windows({.recorded = runs("echo hi")},
+        {.name = "hostile: blanks before a zero byte are cut from the command",
+         .input = "1\n1\necho hi \0x\n"s, .expected_out = kRun}),
 
     // --- A hostile environment: writes -------------------------------------------------
     // Nothing is lost: the program waits until the pipe takes its bytes, and leaves the
@@ -1010,28 +983,10 @@ const std::vector<std::vector<Case>> kEntries = {
       .status = 1, .file_size_limit = 100}},
 
     // --- A hostile environment: SIGFPE -------------------------------------------------
-    // Blocked by the parent, SIGFPE is unblocked at start-up, so each trap reports.
-    {{.name = "hostile: SIGFPE blocked by the parent, r=0 z=0 is invalid",
-      .targets = kNative, .input = "0\n0\n\n", .expected_out = kUpToZ + "\r\n",
-      .expected_err = kInvalidOperation,
-      .status = 1, .blocked_signals = {SIGFPE}}},
-    {{.name = "hostile: SIGFPE blocked by the parent, r=0 z=5 divides by zero",
-      .targets = kNative, .input = "0\n5\n\n", .expected_out = kUpToZ + "\r\n",
-      .expected_err = kZeroDivide, .status = 1, .blocked_signals = {SIGFPE}}},
-    {{.name = "hostile: SIGFPE blocked by the parent, r=1E-45 z=332 overflows",
-      .targets = kNative, .input = "1E-45\n332\n\n", .expected_out = kUpToZ + "\r\n",
-      .expected_err = kOverflow, .status = 1, .blocked_signals = {SIGFPE}}},
-    // Wine's outcome: a Windows program cannot unblock a POSIX signal, and wine does not
-    // either, so the trap's SIGFPE ends the process at once, nothing reported.
-    {{.name = "hostile: SIGFPE blocked by the parent, r=0 z=0 (wine: killed, nothing reported)",
-      .targets = kWindows, .input = "0\n0\n\n", .expected_out = kUpToZ, .signal = SIGFPE,
-      .blocked_signals = {SIGFPE}}},
-    {{.name = "hostile: SIGFPE blocked by the parent, r=0 z=5 (wine: killed, nothing reported)",
-      .targets = kWindows, .input = "0\n5\n\n", .expected_out = kUpToZ, .signal = SIGFPE,
-      .blocked_signals = {SIGFPE}}},
-    {{.name = "hostile: SIGFPE blocked by the parent, r=1E-45 z=332 (wine: killed, nothing reported)",
-      .targets = kWindows, .input = "1E-45\n332\n\n", .expected_out = kUpToZ, .signal = SIGFPE,
-      .blocked_signals = {SIGFPE}}},
+    // Blocked by the parent: each trap reports on POSIX; under wine the trap's SIGFPE kills.
+    trap_with_sigfpe_blocked("r=0 z=0", "is invalid", "0\n0\n\n", kInvalidOperation),
+    trap_with_sigfpe_blocked("r=0 z=5", "divides by zero", "0\n5\n\n", kZeroDivide),
+    trap_with_sigfpe_blocked("r=1E-45 z=332", "overflows", "1E-45\n332\n\n", kOverflow),
     // A SIGFPE sent by another process is no trap: nothing is reported for it, and the
     // traps after it report as ever. (Windows programs get no POSIX signals.)
     {{.name = "hostile: a SIGFPE sent at the first prompt, then r=0 z=5 divides by zero",
@@ -1053,22 +1008,14 @@ const std::vector<std::vector<Case>> kEntries = {
     // for these 560,000 entries, which 9 MB of address space leave no room for once the
     // environment itself (6 MB) is in. Windows has no address-space limit the runner could
     // set, and wine could not start under one.
-    {{.name = "memory: a huge environment, the pause's environment table is refused, F6700",
-      .targets = kNative & ~kLinuxI686, .input = "1\n1\necho hi\n", .files = {kRecorder},
-      .env = {kRecorderAsComspec}, .expected_out = kRun, .expected_err = kHeapLimit,
-      .status = 1, .checks = {{"argv", std::nullopt}},
-      .filler_environment_entries = kHugeEnvironment, .address_space_limit = kSmallAddressSpace}},
-    {{.name = "memory: a huge environment in the same address space, no command: a normal run",
-      .targets = kNative & ~kLinuxI686, .input = "1\n1\n\n", .expected_out = kRun,
-      .filler_environment_entries = kHugeEnvironment, .address_space_limit = kSmallAddressSpace}},
-    {{.name = "memory: a huge environment, the pause's environment table is refused, F6700",
-      .targets = kLinuxI686, .input = "1\n1\necho hi\n", .files = {kRecorder},
-      .env = {kRecorderAsComspec}, .expected_out = kRun, .expected_err = kHeapLimit,
-      .status = 1, .checks = {{"argv", std::nullopt}},
-      .filler_environment_entries = kHugeEnvironment, .address_space_limit = kSmallAddressSpace32}},
-    {{.name = "memory: a huge environment in the same address space, no command: a normal run",
-      .targets = kLinuxI686, .input = "1\n1\n\n", .expected_out = kRun,
-      .filler_environment_entries = kHugeEnvironment, .address_space_limit = kSmallAddressSpace32}},
+    in_small_address_space(
+        {.name = "memory: a huge environment, the pause's environment table is refused, F6700",
+         .input = "1\n1\necho hi\n", .files = {kRecorder}, .env = {kRecorderAsComspec},
+         .expected_out = kRun, .expected_err = kHeapLimit, .status = 1,
+         .checks = {{"argv", std::nullopt}}}),
+    in_small_address_space(
+        {.name = "memory: a huge environment in the same address space, no command: a normal run",
+         .input = "1\n1\n\n", .expected_out = kRun}),
 };
 // clang-format on
 
