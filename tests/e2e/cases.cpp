@@ -40,6 +40,8 @@ std::string run_printing(const std::string& field, const std::string& command_ou
   return kUpToZ + "\r\n" + kResult + field + "\r\n\r\n" + kPause + command_output + "\r\n";
 }
 const std::string kRun = run_printing("   1.437061E-09");  // r = 1, z = 1
+// A whole run ended before the last CR LF of the end of the run.
+const std::string kRunCut = kRun.substr(0, kRun.size() - 2);
 
 // A typed line as a Windows console of 80 columns echoes it: wrapped at the window's
 // width, and Enter as CR LF.
@@ -85,7 +87,8 @@ const std::string kInvalidOperation =
 const std::string kRealOverflow = "\r\nrun-time error F6104: READ(CON)\r\n- REAL math overflow\r\n";
 const std::string kInvalidNumber =
     "\r\nrun-time error F6504: READ(CON)\r\n- invalid number in input\r\n";
-const std::string kNoSpace = "\r\nrun-time error F6422: WRITE(CON)\r\n- no space left on device\r\n";
+const std::string kNoSpace =
+    "\r\nrun-time error F6422: WRITE(CON)\r\n- no space left on device\r\n";
 const std::string kReadOnlyOutput =
     "\r\nrun-time error F6421: WRITE(CON)\r\n- file read-only or locked against writing\r\n";
 const std::string kBufferOverflow =
@@ -221,6 +224,60 @@ Case ahead_of_real_cmd(const std::string& what, const std::string& entry,
           .windows_env = {{"COMSPEC", std::nullopt}, {"PATH", entry + ";{interpreters}"}}};
 }
 
+// A name under the case directory that leads nowhere: a symbolic link to itself where
+// `loop`, else a name the runner makes no file for.
+std::vector<File> leading_nowhere(const std::string& name, bool loop) {
+  if (!loop) return {};
+  return {{name, "", false, name}};
+}
+
+// PATH holds `name` (leading nowhere) ahead of the real interpreter: on POSIX real/sh, on
+// Windows, with no COMSPEC, the recorder as cmd.exe.
+std::vector<Case> path_entry_skipped(const std::string& what, const std::string& name, bool loop) {
+  const std::string name_of_row = "hostile: PATH with " + what + " ahead of the real ";
+  Case posix{.name = name_of_row + "sh",
+             .targets = kFailedStartsSeen,
+             .input = "1\n1\necho hi\n",
+             .files = leading_nowhere(name, loop),
+             .env = {{"PATH", "{dir}/" + name + ":{dir}/real"}},
+             .expected_out = kRun,
+             .checks = {{"argv", kReal}}};
+  posix.files.push_back({"real/sh", kRecorder.content, true});
+  Case windows{.name = name_of_row + "cmd.exe",
+               .targets = kWindows,
+               .input = "1\n1\necho hi\n",
+               .files = leading_nowhere(name, loop),
+               .expected_out = kRun,
+               .checks = {{"argv.txt", command_line_of("echo hi", "cmd.exe")}},
+               .windows_env = {{"COMSPEC", std::nullopt},
+                               {"PATH", "{windir}\\" + name + ";{interpreters}"}}};
+  return {std::move(posix), std::move(windows)};
+}
+
+// COMSPEC names `name` (with ".exe" on Windows), leading nowhere: the fallback runs, sh from
+// PATH on POSIX, the recorder as cmd.exe from PATH on Windows.
+std::vector<Case> comspec_unusable(const std::string& what, const std::string& name, bool loop) {
+  const std::string name_of_row = "hostile: COMSPEC " + what + ", ";
+  const std::string windows_name = name + ".exe";
+  Case posix{.name = name_of_row + "sh from PATH",
+             .targets = kFailedStartsSeen,
+             .input = "1\n1\necho hi\n",
+             .files = leading_nowhere(name, loop),
+             .env = {{"COMSPEC", "{dir}/" + name}, {"PATH", "{dir}/real"}},
+             .expected_out = kRun,
+             .checks = {{"argv", kReal}}};
+  posix.files.push_back({"real/sh", kRecorder.content, true});
+  Case windows{
+      .name = name_of_row + "cmd.exe from PATH",
+      .targets = kWindows,
+      .input = "1\n1\necho hi\n",
+      .files = leading_nowhere(windows_name, loop),
+      .expected_out = kRun,
+      .checks = {{"argv.txt", command_line_of("echo hi", "cmd.exe")}},
+      .windows_env = {{"COMSPEC", "{windir}\\" + windows_name}, {"PATH", "{interpreters}"}}};
+  return {std::move(posix), std::move(windows)};
+}
+
 // Writes the signals 1 to 31 that it started with blocked and ignored into {dir}/signals,
 // as hexadecimal masks. (The C library's posix_spawn leaves its own two internal signals, 32
 // and 33, ignored in the new program: that is the library's, not the program's doing.)
@@ -279,11 +336,19 @@ std::vector<Step> typed(const std::string& r, const std::string& z, const std::s
 std::vector<Case> trap_with_sigfpe_blocked(const std::string& values, const std::string& outcome,
                                            const std::string& input, const std::string& report) {
   const std::string name = "hostile: SIGFPE blocked by the parent, " + values;
-  return {{.name = name + " " + outcome, .targets = kNative, .input = input,
-           .expected_out = kUpToZ + "\r\n", .expected_err = report, .status = 1,
+  return {{.name = name + " " + outcome,
+           .targets = kNative,
+           .input = input,
+           .expected_out = kUpToZ + "\r\n",
+           .expected_err = report,
+           .status = 1,
            .blocked_signals = {SIGFPE}},
-          {.name = name + " (wine: killed, nothing reported)", .targets = kWindows,
-           .input = input, .expected_out = kUpToZ, .signal = SIGFPE, .blocked_signals = {SIGFPE}}};
+          {.name = name + " (wine: killed, nothing reported)",
+           .targets = kWindows,
+           .input = input,
+           .expected_out = kUpToZ,
+           .signal = SIGFPE,
+           .blocked_signals = {SIGFPE}}};
 }
 
 // A row with the huge environment in the small address space of each POSIX target: the
@@ -585,7 +650,7 @@ const std::vector<std::vector<Case>> kEntries = {
       .out = Stdout::File, .expected_out = kRun}},
     {{.name = "console: empty and blank lines are skipped",
       .targets = kNative, .in = Stdin::Terminal,
-      .script = {{kAskR + "\r\n", "\r \t \r1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\r"}},
+      .script = typed("\r \t \r1\r", "1\r", "\r"),
       .out = Stdout::Terminal, .expected_out = kRun}},
     posix_and_windows({.console_out = echoed_run("1 2", "1", "")},
         {.name = "console: the rest of the line is dropped",
@@ -613,13 +678,13 @@ const std::vector<std::vector<Case>> kEntries = {
       .expected_err = kEndOfFile, .status = 1}},
     {{.name = "console: end of input at the pause runs nothing",
       .targets = kNative, .in = Stdin::Terminal,
-      .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\x04"}},
+      .script = typed("1\r", "1\r", "\x04"),
       .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
       .expected_out = kRun, .checks = {{"argv", std::nullopt}}}},
     {{.name = "console: Ctrl-C at the pause ends the run at once, without the last CR LF",
       .targets = kNative, .in = Stdin::Terminal,
-      .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\x03"}},
-      .out = Stdout::Terminal, .expected_out = kRun.substr(0, kRun.size() - 2),
+      .script = typed("1\r", "1\r", "\x03"),
+      .out = Stdout::Terminal, .expected_out = kRunCut,
       .signal = SIGINT}},
     posix_and_windows({.recorded = runs(k126),
                        .console_out = echoed_run("1", "1", k126 + std::string(74, 'y'))},
@@ -650,19 +715,19 @@ const std::vector<std::vector<Case>> kEntries = {
       .status = 1}},
     {{.name = "console: Ctrl-D after a partial reply, then Ctrl-D again",
       .targets = kNative, .in = Stdin::Terminal,
-      .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "echo abcdef\x04\x04"}},
+      .script = typed("1\r", "1\r", "echo abcdef\x04\x04"),
       .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
       .expected_out = kRun, .checks = {{"argv", argv_of("echo abcdef")}}}},
     // With the CR-to-LF mapping off, Enter is typed as CR LF; the line keeps its one CR.
     {{.name = "console: no CR-to-LF, lines typed with CR LF, Enter alone at the pause",
       .targets = kNative, .in = Stdin::Terminal,
-      .script = {{kAskR + "\r\n", "1\r\n"}, {kAskZ + "\r\n", "1\r\n"}, {kPause, "\r\n"}},
+      .script = typed("1\r\n", "1\r\n", "\r\n"),
       .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
       .expected_out = kRun, .checks = {{"argv", std::nullopt}},
       .terminal_mode = TerminalMode::NoCrToLf}},
     {{.name = "console: no CR-to-LF, a line of 130 characters is accepted",
       .targets = kNative, .in = Stdin::Terminal,
-      .script = {{kAskR + "\r\n", k130 + "\r\n"}, {kAskZ + "\r\n", "1\r\n"}, {kPause, "\r\n"}},
+      .script = typed(k130 + "\r\n", "1\r\n", "\r\n"),
       .out = Stdout::Terminal, .expected_out = kRun, .terminal_mode = TerminalMode::NoCrToLf}},
     {{.name = "console: no CR-to-LF, Ctrl-Z CR LF ends the input",
       .targets = kNative, .in = Stdin::Terminal,
@@ -713,11 +778,11 @@ const std::vector<std::vector<Case>> kEntries = {
       .waits_idle = true}},
     {{.name = "console: VMIN 5, lines of two bytes at the prompts and a reply of one",
       .targets = kNative, .in = Stdin::Terminal,
-      .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "\r"}},
+      .script = typed("1\r", "1\r", "\r"),
       .out = Stdout::Terminal, .expected_out = kRun, .terminal_mode = TerminalMode::MinimumFive}},
     {{.name = "console: VMIN 5 with echo, a reply of four bytes runs",
       .targets = kNative, .in = Stdin::Terminal,
-      .script = {{kAskR + "\r\n", "1\r"}, {kAskZ + "\r\n", "1\r"}, {kPause, "e x\r"}},
+      .script = typed("1\r", "1\r", "e x\r"),
       .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
       .expected_out = echoing_run("1", "1", "e x", "   1.437061E-09"),
       .checks = {{"argv", argv_of("e x")}},
@@ -764,12 +829,12 @@ const std::vector<std::vector<Case>> kEntries = {
     {{.name = "console: VMIN 0 VTIME 5, SIGHUP ignored, a hang-up at the pause runs nothing",
       .targets = kNative, .in = Stdin::Terminal, .script = kHangUpAtPause,
       .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
-      .expected_out = kRun.substr(0, kRun.size() - 2), .checks = {{"argv", std::nullopt}},
+      .expected_out = kRunCut, .checks = {{"argv", std::nullopt}},
       .terminal_mode = TerminalMode::Timed, .ignored_signals = {SIGHUP}, .waits_idle = true}},
     {{.name = "console: VMIN 0 VTIME 0, SIGHUP ignored, a hang-up at the pause runs nothing",
       .targets = kNative, .in = Stdin::Terminal, .script = kHangUpAtPause,
       .out = Stdout::Terminal, .files = {kRecorder}, .env = {kRecorderAsComspec},
-      .expected_out = kRun.substr(0, kRun.size() - 2), .checks = {{"argv", std::nullopt}},
+      .expected_out = kRunCut, .checks = {{"argv", std::nullopt}},
       .terminal_mode = TerminalMode::Polling, .ignored_signals = {SIGHUP}, .waits_idle = true}},
 
     // --- The pause's command: argv {interpreter, "-c", reply} on POSIX, the command line
@@ -904,42 +969,11 @@ const std::vector<std::vector<Case>> kEntries = {
       .files = {{"locked/sh", kPlanted, true}, {"real/sh", kRecorder.content, true}},
       .env = {{"PATH", "{dir}/locked:{dir}/real"}}, .expected_out = kRun,
       .checks = {{"argv", kReal}, {"planted", std::nullopt}}, .unsearchable = {"locked"}}},
-    {{.name = "hostile: PATH with a symlink loop ahead of the real sh",
-      .targets = kFailedStartsSeen, .input = "1\n1\necho hi\n",
-      .files = {{"loop", "", false, "loop"}, {"real/sh", kRecorder.content, true}},
-      .env = {{"PATH", "{dir}/loop:{dir}/real"}}, .expected_out = kRun,
-      .checks = {{"argv", kReal}}}},
-    {{.name = "hostile: PATH with a name too long ahead of the real sh",
-      .targets = kFailedStartsSeen, .input = "1\n1\necho hi\n", .files = {{"real/sh", kRecorder.content, true}},
-      .env = {{"PATH", "{dir}/" + kLongName + ":{dir}/real"}}, .expected_out = kRun,
-      .checks = {{"argv", kReal}}}},
-    {{.name = "hostile: PATH with a symlink loop ahead of the real cmd.exe",
-      .targets = kWindows, .input = "1\n1\necho hi\n", .files = {{"loop", "", false, "loop"}},
-      .expected_out = kRun, .checks = {{"argv.txt", command_line_of("echo hi", "cmd.exe")}},
-      .windows_env = {{"COMSPEC", std::nullopt}, {"PATH", "{windir}\\loop;{interpreters}"}}}},
-    {{.name = "hostile: PATH with a name too long ahead of the real cmd.exe",
-      .targets = kWindows, .input = "1\n1\necho hi\n", .expected_out = kRun,
-      .checks = {{"argv.txt", command_line_of("echo hi", "cmd.exe")}},
-      .windows_env = {{"COMSPEC", std::nullopt},
-                      {"PATH", "{windir}\\" + kLongName + ";{interpreters}"}}}},
+    path_entry_skipped("a symlink loop", "loop", true),
+    path_entry_skipped("a name too long", kLongName, false),
     // The same errors for COMSPEC give the fallback.
-    {{.name = "hostile: COMSPEC a symlink loop, sh from PATH",
-      .targets = kFailedStartsSeen, .input = "1\n1\necho hi\n",
-      .files = {{"loop", "", false, "loop"}, {"real/sh", kRecorder.content, true}},
-      .env = {{"COMSPEC", "{dir}/loop"}, {"PATH", "{dir}/real"}}, .expected_out = kRun,
-      .checks = {{"argv", kReal}}}},
-    {{.name = "hostile: COMSPEC a name of 5,000 characters, sh from PATH",
-      .targets = kFailedStartsSeen, .input = "1\n1\necho hi\n", .files = {{"real/sh", kRecorder.content, true}},
-      .env = {{"COMSPEC", "{dir}/" + kLongName}, {"PATH", "{dir}/real"}}, .expected_out = kRun,
-      .checks = {{"argv", kReal}}}},
-    {{.name = "hostile: COMSPEC a symlink loop, cmd.exe from PATH",
-      .targets = kWindows, .input = "1\n1\necho hi\n", .files = {{"loop.exe", "", false, "loop.exe"}},
-      .expected_out = kRun, .checks = {{"argv.txt", command_line_of("echo hi", "cmd.exe")}},
-      .windows_env = {{"COMSPEC", "{windir}\\loop.exe"}, {"PATH", "{interpreters}"}}}},
-    {{.name = "hostile: COMSPEC a name of 5,000 characters, cmd.exe from PATH",
-      .targets = kWindows, .input = "1\n1\necho hi\n", .expected_out = kRun,
-      .checks = {{"argv.txt", command_line_of("echo hi", "cmd.exe")}},
-      .windows_env = {{"COMSPEC", "{windir}\\" + kLongName + ".exe"}, {"PATH", "{interpreters}"}}}},
+    comspec_unusable("a symlink loop", "loop", true),
+    comspec_unusable("a name of 5,000 characters", kLongName, false),
 
     // --- A hostile environment: the command's start and end ----------------------------
     // The command starts with nothing blocked and the program's ignored signals at their
@@ -1024,7 +1058,8 @@ const std::vector<std::vector<Case>> kEntries = {
 const std::vector<Case>& all_cases() {
   static const std::vector<Case> rows = [] {
     std::vector<Case> all;
-    for (const std::vector<Case>& entry : kEntries) all.insert(all.end(), entry.begin(), entry.end());
+    for (const std::vector<Case>& entry : kEntries)
+      all.insert(all.end(), entry.begin(), entry.end());
     return all;
   }();
   return rows;
