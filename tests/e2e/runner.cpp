@@ -61,7 +61,7 @@ struct Options {
   std::vector<std::string> command;
 };
 
-constexpr std::pair<std::string_view, Target> kTargetNames[] = {
+constexpr std::pair<std::string_view, Target> target_names[] = {
     {"native", Target::Native},
     {"win32", Target::Win32},
     {"win64", Target::Win64},
@@ -71,7 +71,7 @@ constexpr std::pair<std::string_view, Target> kTargetNames[] = {
 };
 
 std::optional<Target> target_named(std::string_view name) {
-  for (const auto& [known, target] : kTargetNames) {
+  for (const auto& [known, target] : target_names) {
     if (name == known) return target;
   }
   return std::nullopt;
@@ -123,12 +123,12 @@ std::optional<Options> parse(int argc, char** argv) {
 
 unsigned mask_of(Target target) {
   switch (target) {
-    case Target::Native: return kX86_64Linux;
-    case Target::Win32: return kWin32;
-    case Target::Win64: return kWin64;
-    case Target::LinuxI686: return kLinuxI686;
-    case Target::LinuxAarch64: return kLinuxAarch64;
-    case Target::LinuxS390x: return kLinuxS390x;
+    case Target::Native: return x86_64_linux;
+    case Target::Win32: return win32;
+    case Target::Win64: return win64;
+    case Target::LinuxI686: return linux_i686;
+    case Target::LinuxAarch64: return linux_aarch64;
+    case Target::LinuxS390x: return linux_s390x;
   }
   return 0;
 }
