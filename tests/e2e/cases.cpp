@@ -170,12 +170,14 @@ std::string echoing_run(const std::string& r_line, const std::string& z_line,
 
 // A whole run at a terminal: r typed after a pause in typing, z with the pause between its
 // digits (z = 12), the reply at once.
+// {stdout shows, then type, pause_ms}
 const std::vector<Step> typed_slowly = {{ask_r + "\r\n", ""},
                                         {"", "1\r", typing_pause},
                                         {ask_z + "\r\n", "1"},
                                         {"", "2\r", typing_pause},
                                         {pause_text, "\r"}};
 // r = 1 and z = 1 at once, then a reply with a pause in its middle.
+// {stdout shows, then type, pause_ms}
 const std::vector<Step> reply_typed_slowly = {{ask_r + "\r\n", "1\r"},
                                               {ask_z + "\r\n", "1\r"},
                                               {pause_text, "echo half"},
@@ -363,7 +365,9 @@ std::vector<Case> in_small_address_space(Case row) {
   return {std::move(row), std::move(narrow)};
 }
 
-// One row per line group, laid out by hand.
+// One row per line group, laid out by hand. Fields given by position in the rows:
+// a step {stdout shows, then type, pause_ms}, a file {path, content, executable, symlink_to},
+// an environment change {name, value}, a check {path, content}.
 // clang-format off
 // Each entry is one behaviour: a row of its own, {{...}}, or the rows a builder makes for it.
 const std::vector<std::vector<Case>> entries = {

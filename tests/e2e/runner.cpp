@@ -62,6 +62,7 @@ struct Options {
 };
 
 constexpr std::pair<std::string_view, Target> target_names[] = {
+    // {--target's argument, target}
     {"native", Target::Native},
     {"win32", Target::Win32},
     {"win64", Target::Win64},
