@@ -226,60 +226,6 @@ Case ahead_of_real_cmd(const std::string& what, const std::string& entry,
           .windows_env = {{"COMSPEC", std::nullopt}, {"PATH", entry + ";{interpreters}"}}};
 }
 
-// A name under the case directory that leads nowhere: a symbolic link to itself where
-// `loop`, else a name the runner makes no file for.
-std::vector<File> leading_nowhere(const std::string& name, bool loop) {
-  if (!loop) return {};
-  return {{name, "", false, name}};
-}
-
-// PATH holds `name` (leading nowhere) ahead of the real interpreter: on POSIX real/sh, on
-// Windows, with no COMSPEC, the recorder as cmd.exe.
-std::vector<Case> path_entry_skipped(const std::string& what, const std::string& name, bool loop) {
-  const std::string name_of_row = "hostile: PATH with " + what + " ahead of the real ";
-  Case posix_row{.name = name_of_row + "sh",
-                 .targets = failed_starts_seen,
-                 .input = "1\n1\necho hi\n",
-                 .files = leading_nowhere(name, loop),
-                 .env = {{"PATH", "{dir}/" + name + ":{dir}/real"}},
-                 .expected_out = whole_run,
-                 .checks = {{"argv", real_sh_argv}}};
-  posix_row.files.push_back({"real/sh", recorder.content, true});
-  Case windows_row{.name = name_of_row + "cmd.exe",
-                   .targets = windows,
-                   .input = "1\n1\necho hi\n",
-                   .files = leading_nowhere(name, loop),
-                   .expected_out = whole_run,
-                   .checks = {{"argv.txt", command_line_of("echo hi", "cmd.exe")}},
-                   .windows_env = {{"COMSPEC", std::nullopt},
-                                   {"PATH", "{windir}\\" + name + ";{interpreters}"}}};
-  return {std::move(posix_row), std::move(windows_row)};
-}
-
-// COMSPEC names `name` (with ".exe" on Windows), leading nowhere: the fallback runs, sh from
-// PATH on POSIX, the recorder as cmd.exe from PATH on Windows.
-std::vector<Case> comspec_unusable(const std::string& what, const std::string& name, bool loop) {
-  const std::string name_of_row = "hostile: COMSPEC " + what + ", ";
-  const std::string windows_name = name + ".exe";
-  Case posix_row{.name = name_of_row + "sh from PATH",
-                 .targets = failed_starts_seen,
-                 .input = "1\n1\necho hi\n",
-                 .files = leading_nowhere(name, loop),
-                 .env = {{"COMSPEC", "{dir}/" + name}, {"PATH", "{dir}/real"}},
-                 .expected_out = whole_run,
-                 .checks = {{"argv", real_sh_argv}}};
-  posix_row.files.push_back({"real/sh", recorder.content, true});
-  Case windows_row{
-      .name = name_of_row + "cmd.exe from PATH",
-      .targets = windows,
-      .input = "1\n1\necho hi\n",
-      .files = leading_nowhere(windows_name, loop),
-      .expected_out = whole_run,
-      .checks = {{"argv.txt", command_line_of("echo hi", "cmd.exe")}},
-      .windows_env = {{"COMSPEC", "{windir}\\" + windows_name}, {"PATH", "{interpreters}"}}};
-  return {std::move(posix_row), std::move(windows_row)};
-}
-
 // Writes the signals 1 to 31 that it started with blocked and ignored into {dir}/signals,
 // as hexadecimal masks. (The C library's posix_spawn leaves its own two internal signals, 32
 // and 33, ignored in the new program: that is the library's, not the program's doing.)
@@ -973,11 +919,42 @@ const std::vector<std::vector<Case>> entries = {
       .files = {{"locked/sh", planted_script, true}, {"real/sh", recorder.content, true}},
       .env = {{"PATH", "{dir}/locked:{dir}/real"}}, .expected_out = whole_run,
       .checks = {{"argv", real_sh_argv}, {"planted", std::nullopt}}, .unsearchable = {"locked"}}},
-    path_entry_skipped("a symlink loop", "loop", true),
-    path_entry_skipped("a name too long", long_name, false),
+    {{.name = "hostile: PATH with a symlink loop ahead of the real sh",
+      .targets = failed_starts_seen, .input = "1\n1\necho hi\n",
+      .files = {{"loop", "", false, "loop"}, {"real/sh", recorder.content, true}},
+      .env = {{"PATH", "{dir}/loop:{dir}/real"}}, .expected_out = whole_run,
+      .checks = {{"argv", real_sh_argv}}}},
+    {{.name = "hostile: PATH with a name too long ahead of the real sh",
+      .targets = failed_starts_seen, .input = "1\n1\necho hi\n", .files = {{"real/sh", recorder.content, true}},
+      .env = {{"PATH", "{dir}/" + long_name + ":{dir}/real"}}, .expected_out = whole_run,
+      .checks = {{"argv", real_sh_argv}}}},
+    {{.name = "hostile: PATH with a symlink loop ahead of the real cmd.exe",
+      .targets = windows, .input = "1\n1\necho hi\n", .files = {{"loop", "", false, "loop"}},
+      .expected_out = whole_run, .checks = {{"argv.txt", command_line_of("echo hi", "cmd.exe")}},
+      .windows_env = {{"COMSPEC", std::nullopt}, {"PATH", "{windir}\\loop;{interpreters}"}}}},
+    {{.name = "hostile: PATH with a name too long ahead of the real cmd.exe",
+      .targets = windows, .input = "1\n1\necho hi\n", .expected_out = whole_run,
+      .checks = {{"argv.txt", command_line_of("echo hi", "cmd.exe")}},
+      .windows_env = {{"COMSPEC", std::nullopt},
+                      {"PATH", "{windir}\\" + long_name + ";{interpreters}"}}}},
     // The same errors for COMSPEC give the fallback.
-    comspec_unusable("a symlink loop", "loop", true),
-    comspec_unusable("a name of 5,000 characters", long_name, false),
+    {{.name = "hostile: COMSPEC a symlink loop, sh from PATH",
+      .targets = failed_starts_seen, .input = "1\n1\necho hi\n",
+      .files = {{"loop", "", false, "loop"}, {"real/sh", recorder.content, true}},
+      .env = {{"COMSPEC", "{dir}/loop"}, {"PATH", "{dir}/real"}}, .expected_out = whole_run,
+      .checks = {{"argv", real_sh_argv}}}},
+    {{.name = "hostile: COMSPEC a name of 5,000 characters, sh from PATH",
+      .targets = failed_starts_seen, .input = "1\n1\necho hi\n", .files = {{"real/sh", recorder.content, true}},
+      .env = {{"COMSPEC", "{dir}/" + long_name}, {"PATH", "{dir}/real"}}, .expected_out = whole_run,
+      .checks = {{"argv", real_sh_argv}}}},
+    {{.name = "hostile: COMSPEC a symlink loop, cmd.exe from PATH",
+      .targets = windows, .input = "1\n1\necho hi\n", .files = {{"loop.exe", "", false, "loop.exe"}},
+      .expected_out = whole_run, .checks = {{"argv.txt", command_line_of("echo hi", "cmd.exe")}},
+      .windows_env = {{"COMSPEC", "{windir}\\loop.exe"}, {"PATH", "{interpreters}"}}}},
+    {{.name = "hostile: COMSPEC a name of 5,000 characters, cmd.exe from PATH",
+      .targets = windows, .input = "1\n1\necho hi\n", .expected_out = whole_run,
+      .checks = {{"argv.txt", command_line_of("echo hi", "cmd.exe")}},
+      .windows_env = {{"COMSPEC", "{windir}\\" + long_name + ".exe"}, {"PATH", "{interpreters}"}}}},
 
     // --- A hostile environment: the command's start and end ----------------------------
     // The command starts with nothing blocked and the program's ignored signals at their
