@@ -1039,8 +1039,9 @@ const std::vector<std::vector<Case>> entries = {
 const std::vector<Case>& all_cases() {
   static const std::vector<Case> rows = [] {
     std::vector<Case> flat;
-    for (const std::vector<Case>& entry : entries)
+    for (const std::vector<Case>& entry : entries) {
       flat.insert(flat.end(), entry.begin(), entry.end());
+    }
     return flat;
   }();
   return rows;
