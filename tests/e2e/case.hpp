@@ -13,21 +13,21 @@ namespace coulomb::e2e {
 enum class Target { Native, Win32, Win64, LinuxI686, LinuxAarch64, LinuxS390x };
 
 // The targets a row applies to. Where the outcome differs between targets, the table has
-// one row per outcome under the same name. kNative holds every POSIX build: x86-64 (with
+// one row per outcome under the same name. native holds every POSIX build: x86-64 (with
 // either compiler) and the Linux builds for i686, arm64 and s390x, the last two run under
 // qemu's user-mode emulator. A row that cannot apply under the emulator says why beside
 // its mask.
 enum Targets : unsigned {
-  kX86_64Linux = 1,
-  kWin32 = 2,
-  kWin64 = 4,
-  kLinuxI686 = 8,
-  kLinuxAarch64 = 16,
-  kLinuxS390x = 32,
-  kEmulated = kLinuxAarch64 | kLinuxS390x,
-  kNative = kX86_64Linux | kLinuxI686 | kEmulated,
-  kWindows = kWin32 | kWin64,
-  kAll = kNative | kWindows,
+  x86_64_linux = 1,
+  win32 = 2,
+  win64 = 4,
+  linux_i686 = 8,
+  linux_aarch64 = 16,
+  linux_s390x = 32,
+  emulated = linux_aarch64 | linux_s390x,
+  native = x86_64_linux | linux_i686 | emulated,
+  windows = win32 | win64,
+  all = native | windows,
 };
 
 inline bool is_windows(Target target) { return target == Target::Win32 || target == Target::Win64; }
@@ -56,7 +56,7 @@ enum class Stdout {
   PipeReaderQuits,
   Terminal,  // the slave side of the pseudo-terminal
   // A non-blocking pipe with 400 bytes of room left: the runner fills it before the program
-  // starts and reads it only once the program has ended or kHoldOutput has passed. The
+  // starts and reads it only once the program has ended or hold_output has passed. The
   // filling is not part of stdout as the row expects it.
   PipeNearlyFull,
 };
@@ -122,7 +122,7 @@ struct SentSignal {
 // Windows path of a directory that holds the same recorder as "cmd.exe".
 struct Case {
   std::string name = {};
-  unsigned targets = kAll;
+  unsigned targets = all;
   Stdin in = Stdin::File;
   std::string input = {};
   std::vector<Step> script = {};

@@ -34,17 +34,17 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Generous, for a program started through wine.
-constexpr auto kTimeLimit = std::chrono::seconds(20);
-constexpr auto kTrickleGap = std::chrono::milliseconds(20);
+constexpr auto time_limit = std::chrono::seconds(20);
+constexpr auto trickle_gap = std::chrono::milliseconds(20);
 // A process that outlives the program (a command it started in the background, a helper of
 // wine) may keep a pipe or the terminal open; after the program has ended, the runner reads
 // for this long at most. What the program itself wrote is in the pipe before it exits.
-constexpr auto kLinger = std::chrono::seconds(2);
-constexpr int kPollMilliseconds = 5;
+constexpr auto linger = std::chrono::seconds(2);
+constexpr int poll_milliseconds = 5;
 // How long a nearly full stdout pipe is left unread while the program runs: long enough for
 // the program to meet the full pipe, which it must wait out.
-constexpr auto kHoldOutput = std::chrono::seconds(2);
-constexpr std::size_t kRoomLeft = 400;
+constexpr auto hold_output = std::chrono::seconds(2);
+constexpr std::size_t room_left = 400;
 
 class Descriptor {
  public:
@@ -154,14 +154,14 @@ Descriptor duplicate(const Descriptor& fd) {
   return Descriptor(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 3));
 }
 
-// Fills a pipe up to kRoomLeft bytes and makes it non-blocking, as a slow reader that is
+// Fills a pipe up to room_left bytes and makes it non-blocking, as a slow reader that is
 // far behind leaves it.
 bool fill_nearly(Plumbing& p) {
   const int size = ::fcntl(p.child_out.get(), F_GETPIPE_SZ);
-  if (size <= static_cast<int>(kRoomLeft) || ::fcntl(p.child_out.get(), F_SETFL, O_NONBLOCK) != 0) {
+  if (size <= static_cast<int>(room_left) || ::fcntl(p.child_out.get(), F_SETFL, O_NONBLOCK) != 0) {
     return false;
   }
-  const std::string filling(static_cast<std::size_t>(size) - kRoomLeft, 'f');
+  const std::string filling(static_cast<std::size_t>(size) - room_left, 'f');
   if (::write(p.child_out.get(), filling.data(), filling.size()) !=
       static_cast<ssize_t>(filling.size())) {
     return false;
@@ -380,7 +380,7 @@ struct Feeder {
       const ssize_t n = ::write(feed.get(), rest.data(), size);
       if (n > 0) rest.erase(0, static_cast<std::size_t>(n));
       if (n < 0 && errno != EAGAIN && errno != EINTR) rest.clear();  // the program is gone
-      next = Clock::now() + kTrickleGap;
+      next = Clock::now() + trickle_gap;
     }
     if (rest.empty() && mode != Stdin::PipeOpen) feed.reset();
   }
@@ -490,11 +490,11 @@ class Session {
         feeder_{row.in, row.input},
         typist_{row.script, windows, row.in == Stdin::PipePieces},
         hold_output_until_(Clock::now() +
-                           (row.out == Stdout::PipeNearlyFull ? kHoldOutput : Clock::duration{})),
+                           (row.out == Stdout::PipeNearlyFull ? hold_output : Clock::duration{})),
         signal_sent_(!row.send) {}
 
   void run(pid_t pid) {
-    const Clock::time_point deadline = Clock::now() + kTimeLimit;
+    const Clock::time_point deadline = Clock::now() + time_limit;
     for (;;) {
       talk(pid);
       const nfds_t open = read_a_while();
@@ -503,7 +503,7 @@ class Session {
       }
       rusage usage{};
       if (!ended_ && ::wait4(pid, &wait_status_, WNOHANG, &usage) == pid) note_end(usage);
-      if (ended_ && (open == 0 || Clock::now() >= *ended_ + kLinger)) return;
+      if (ended_ && (open == 0 || Clock::now() >= *ended_ + linger)) return;
       if (!ended_ && Clock::now() >= deadline) {
         ::kill(-pid, SIGKILL);
         ::kill(pid, SIGKILL);
@@ -577,7 +577,7 @@ class Session {
       sinks[count] = sink;
       ++count;
     }
-    ::poll(fds, count, kPollMilliseconds);
+    ::poll(fds, count, poll_milliseconds);
     for (nfds_t i = 0; i < count; ++i) {
       if (fds[i].revents != 0) drain(*sources[i], *sinks[i]);
     }

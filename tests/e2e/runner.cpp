@@ -1,5 +1,6 @@
 // e2e_runner [--filter SUBSTR] [--target TARGET] [--recorder EXE] [--launcher EXE]
 //            [--no-address-space-limits] [--share K/N] -- PROGRAM [ARGS...]
+// e2e_runner --list-expanded
 //
 // TARGET is native (x86-64 Linux), win32, win64, linux-i686, linux-aarch64 or linux-s390x.
 // Runs PROGRAM ARGS (the program, or a wrapper that starts it: wine, or qemu's user-mode
@@ -11,7 +12,9 @@
 // --no-address-space-limits leaves out the rows that limit the program's address space,
 // which a sanitized build or qemu's user-mode emulator cannot start under. --share K/N runs
 // the K-th of N shares of the target's rows: a Windows table runs as several runners side
-// by side under one wine server, which stays up between the rows.
+// by side under one wine server, which stays up between the rows. --list-expanded prints
+// every row of the table with all its fields, as the table's builders made it, and runs
+// nothing.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -34,6 +37,7 @@
 #include "bytes.hpp"
 #include "case.hpp"
 #include "launch.hpp"
+#include "listing.hpp"
 
 namespace coulomb::e2e {
 
@@ -53,10 +57,12 @@ struct Options {
   // the rows of the target. 0 shares: every row.
   unsigned share = 0;
   unsigned shares = 0;
+  bool list_expanded = false;
   std::vector<std::string> command;
 };
 
-constexpr std::pair<std::string_view, Target> kTargetNames[] = {
+constexpr std::pair<std::string_view, Target> target_names[] = {
+    // {--target's argument, target}
     {"native", Target::Native},
     {"win32", Target::Win32},
     {"win64", Target::Win64},
@@ -66,7 +72,7 @@ constexpr std::pair<std::string_view, Target> kTargetNames[] = {
 };
 
 std::optional<Target> target_named(std::string_view name) {
-  for (const auto& [known, target] : kTargetNames) {
+  for (const auto& [known, target] : target_names) {
     if (name == known) return target;
   }
   return std::nullopt;
@@ -96,6 +102,8 @@ std::optional<Options> parse(int argc, char** argv) {
       options.recorder = argv[++i];
     } else if (arg == "--launcher" && i + 1 < argc) {
       options.launcher = argv[++i];
+    } else if (arg == "--list-expanded") {
+      options.list_expanded = true;
     } else if (arg == "--no-address-space-limits") {
       options.no_address_space_limits = true;
     } else if (arg == "--share" && i + 1 < argc) {
@@ -110,18 +118,18 @@ std::optional<Options> parse(int argc, char** argv) {
     }
   }
   for (++i; i < argc; ++i) options.command.emplace_back(argv[i]);
-  if (options.command.empty()) return std::nullopt;
+  if (options.command.empty() && !options.list_expanded) return std::nullopt;
   return options;
 }
 
 unsigned mask_of(Target target) {
   switch (target) {
-    case Target::Native: return kX86_64Linux;
-    case Target::Win32: return kWin32;
-    case Target::Win64: return kWin64;
-    case Target::LinuxI686: return kLinuxI686;
-    case Target::LinuxAarch64: return kLinuxAarch64;
-    case Target::LinuxS390x: return kLinuxS390x;
+    case Target::Native: return x86_64_linux;
+    case Target::Win32: return win32;
+    case Target::Win64: return win64;
+    case Target::LinuxI686: return linux_i686;
+    case Target::LinuxAarch64: return linux_aarch64;
+    case Target::LinuxS390x: return linux_s390x;
   }
   return 0;
 }
@@ -407,8 +415,13 @@ int main(int argc, char** argv) {
   if (!options) {
     std::cerr << "usage: e2e_runner [--filter SUBSTR] [--target TARGET] "
                  "[--recorder EXE] [--launcher EXE] [--no-address-space-limits] "
-                 "[--share K/N] -- PROGRAM [ARGS...]\n";
+                 "[--share K/N] -- PROGRAM [ARGS...]\n"
+                 "       e2e_runner --list-expanded\n";
     return 2;
+  }
+  if (options->list_expanded) {
+    std::cout << coulomb::e2e::listing(coulomb::e2e::all_cases());
+    return 0;
   }
   return coulomb::e2e::run(*options);
 }

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr std::size_t kLongValue = 50'000'000;
-constexpr std::size_t kChunk = 1 << 20;
+constexpr std::size_t long_value_size = 50'000'000;
+constexpr std::size_t chunk = 1 << 20;
 
 struct Session {
   long peak_kb = -1;
@@ -36,9 +36,9 @@ std::string read_file(const std::string& path) {
 // that this program's own memory stays small.
 bool write_input(const std::string& path, std::size_t length, const std::string& reply) {
   std::ofstream file(path, std::ios::binary);
-  const std::string zeros(kChunk, '0');
+  const std::string zeros(chunk, '0');
   std::size_t left = length - 1;
-  for (; left >= kChunk; left -= kChunk) file << zeros;
+  for (; left >= chunk; left -= chunk) file << zeros;
   file << zeros.substr(0, left) << "1\n1\n" << reply << "\n";
   return static_cast<bool>(file);
 }
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   char dir[] = "/tmp/coulomb-memory-XXXXXX";
   if (::mkdtemp(dir) == nullptr) return 2;
   const std::optional<Session> plain = run(argv[1], 1, dir);
-  const std::optional<Session> long_value = run(argv[1], kLongValue, dir);
+  const std::optional<Session> long_value = run(argv[1], long_value_size, dir);
   ::rmdir(dir);
   if (!plain || !long_value) {
     std::cout << "FAIL cannot write the program's input\n";
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   }
 
   std::cout << "peak resident memory: plain session " << plain->peak_kb << " kB, with a value of "
-            << kLongValue << " characters " << long_value->peak_kb << " kB\n";
+            << long_value_size << " characters " << long_value->peak_kb << " kB\n";
   bool ok = true;
   if (plain->status != 0 || long_value->status != 0) {
     std::cout << "FAIL exit status " << plain->status << " and " << long_value->status

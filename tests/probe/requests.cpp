@@ -38,9 +38,9 @@ std::string digits(Sequence& random, unsigned count) {
 }
 
 std::string hex8(std::uint32_t value) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
+  static constexpr char hex_digits[] = "0123456789ABCDEF";
   std::string text(8, '0');
-  for (std::size_t i = 8; i-- > 0; value >>= 4) text[i] = kDigits[value & 15];
+  for (std::size_t i = 8; i-- > 0; value >>= 4) text[i] = hex_digits[value & 15];
   return text;
 }
 
