@@ -141,8 +141,7 @@ Trace run(bool console, std::uint8_t options, const std::uint8_t* sizes, std::st
 // The bytes as one value text: by characters, and with each run of digits handed over as
 // two runs cut `cut` digits in.
 void compare_summaries(std::string_view text, std::size_t cut) {
-  coulomb::ValueSummary by_characters;
-  for (const char c : text) by_characters.add(c);
+  const coulomb::ValueSummary by_characters = coulomb::ValueSummary::of(text);
   const coulomb::ValueSummary by_runs = coulomb::summary_by_runs(text, cut);
   if (!(by_runs == by_characters)) fail();
 }
