@@ -313,6 +313,23 @@ TEST(ValueScanner, RunsOfBlanksAndDigits) {
       {"a repeat count before blank lines", redirected, {"2*\n \n5\n7\n"}, {"rr", "i"},
        {kept, kept, 5}, 0, "7\n"},
       {"digits inside quotes", redirected, {"'12345' 7\n"}, {"r"}, {kept}, 6504, ""},
+      // A CR among the blank lines is passed over with its line when its LF is in the block;
+      // otherwise the character path reads on to the LF.
+      {"a CR at a block's end, its LF in the next", redirected,
+       {std::string(131, ' ') + "\r\n2.5\n7\n"}, sequence, {two_and_half, 7}, 0, ""},
+      {"a CR whose line goes on into the next block", redirected,
+       {std::string(125, ' ') + "\r99 9 9 9\n2.5\n7\n"}, sequence, {two_and_half, 7}, 0, ""},
+      {"a CR not followed by LF, then CR LF", redirected, {" \r \r\n\r\n2.5\n7\n"},
+       sequence, {two_and_half, 7}, 0, ""},
+      {"an LF at the 132nd byte", redirected, {std::string(131, ' ') + "\n2.5\n7\n"},
+       sequence, {two_and_half, 7}, 0, ""},
+      {"a blank line of 130 characters and CR LF", redirected,
+       {std::string(130, ' ') + "\r\n" + std::string(130, ' ') + "\r\n2.5\r\n7\r\n"},
+       sequence, {two_and_half, 7}, 0, ""},
+      {"a value ending a line of 130 characters", redirected,
+       {std::string(127, ' ') + "2.5\r\n7\r\n"}, sequence, {two_and_half, 7}, 0, ""},
+      {"a value, blanks and CR LF", redirected, {"\r\n2.5  \t \r\n \r\n7 \r\n"}, sequence,
+       {two_and_half, 7}, 0, ""},
       // The rest of a value's line is thrown away up to its LF, however many blocks it fills.
       {"an item list cut by the block's end", redirected, {"2.5," + items + "\n7\n"}, sequence,
        {two_and_half, 7}, 0, ""},
