@@ -18,15 +18,10 @@ namespace character_run {
 using byte_word::bytes_equal;
 using byte_word::each_byte;
 
-// Lines of blanks are common, tabs and line ends rarer.
+// Runs of blanks are common, tabs rarer.
 constexpr std::uint64_t blank_bytes(std::uint64_t word) {
   if (word == each_byte(' ')) return byte_word::marks;
   return bytes_equal(word, ' ') | bytes_equal(word, '\t');
-}
-
-constexpr std::uint64_t blank_or_line_feed_bytes(std::uint64_t word) {
-  if (word == each_byte(' ')) return byte_word::marks;
-  return bytes_equal(word, ' ') | bytes_equal(word, '\t') | bytes_equal(word, '\n');
 }
 
 constexpr std::uint64_t zero_bytes(std::uint64_t word) { return bytes_equal(word, '0'); }
@@ -57,11 +52,6 @@ std::size_t length(std::string_view text) {
 // Blanks and tabs.
 inline std::size_t leading_blanks(std::string_view text) {
   return character_run::length<character_run::blank_bytes>(text);
-}
-
-// Blanks, tabs and LFs.
-inline std::size_t leading_blanks_and_line_feeds(std::string_view text) {
-  return character_run::length<character_run::blank_or_line_feed_bytes>(text);
 }
 
 // "0" to "9".

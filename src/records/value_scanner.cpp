@@ -3,7 +3,6 @@
 #include "records/value_scanner.hpp"
 
 #include <cstddef>
-#include <cstring>
 #include <string_view>
 
 #include "errors/error_numbers.hpp"
@@ -26,15 +25,16 @@ std::size_t take_blank_lines(PendingLineEnd& line_end, std::string_view text) {
   std::string_view rest = text;
   bool line_finished = false;
   for (;;) {
-    const std::size_t blanks = leading_blanks_and_line_feeds(rest);
-    line_finished = line_finished || std::memchr(rest.data(), '\n', blanks) != nullptr;
-    rest.remove_prefix(blanks);
-    if (rest.empty() || rest.front() != '\r') break;
-    const auto* const line_feed =
-        static_cast<const char*>(std::memchr(rest.data(), '\n', rest.size()));
-    if (line_feed == nullptr) break;
+    rest.remove_prefix(leading_blanks(rest));
+    if (rest.empty() || (rest.front() != '\n' && rest.front() != '\r')) break;
+    std::size_t line_feed = 0;
+    if (rest.front() == '\r') {
+      // CR LF, the common line end, needs no search.
+      line_feed = rest.size() > 1 && rest[1] == '\n' ? 1 : rest.find('\n', 1);
+      if (line_feed == std::string_view::npos) break;
+    }
     line_finished = true;
-    rest.remove_prefix(std::size_t(line_feed - rest.data()) + 1);
+    rest.remove_prefix(line_feed + 1);
   }
   if (line_finished) line_end.ended_by_input();
   return text.size() - rest.size();

@@ -319,6 +319,8 @@ TEST(ValueScanner, RunsOfBlanksAndDigits) {
        {std::string(131, ' ') + "\r\n2.5\n7\n"}, sequence, {two_and_half, 7}, 0, ""},
       {"a CR whose line goes on into the next block", redirected,
        {std::string(125, ' ') + "\r99 9 9 9\n2.5\n7\n"}, sequence, {two_and_half, 7}, 0, ""},
+      {"empty lines ending LF and CR LF in turn", redirected, {"\n\r\n\r\n\n\t\r\n2.5\n7\n"},
+       sequence, {two_and_half, 7}, 0, ""},
       {"a CR not followed by LF, then CR LF", redirected, {" \r \r\n\r\n2.5\n7\n"},
        sequence, {two_and_half, 7}, 0, ""},
       {"an LF at the 132nd byte", redirected, {std::string(131, ' ') + "\n2.5\n7\n"},
