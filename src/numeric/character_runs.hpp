@@ -26,6 +26,12 @@ constexpr std::uint64_t blank_bytes(std::uint64_t word) {
 
 constexpr std::uint64_t zero_bytes(std::uint64_t word) { return bytes_equal(word, '0'); }
 
+// The digits up to the first byte that is none, which is all the length needs: two
+// operations fewer than the exact mask.
+constexpr std::uint64_t digit_bytes_up_to_another(std::uint64_t word) {
+  return ~byte_word::non_digit_bytes_lowest_exact(word) & byte_word::marks;
+}
+
 template <std::uint64_t (*run_bytes)(std::uint64_t)>
 std::size_t length(std::string_view text) {
   using byte_word::first_marked;
@@ -56,7 +62,7 @@ inline std::size_t leading_blanks(std::string_view text) {
 
 // "0" to "9".
 inline std::size_t leading_digits(std::string_view text) {
-  return character_run::length<byte_word::digit_bytes_exact>(text);
+  return character_run::length<character_run::digit_bytes_up_to_another>(text);
 }
 
 // "0" alone.
