@@ -3,8 +3,9 @@
 // redirected file. The scan must end, give only its own error numbers and keep the record
 // positions inside the record. It runs twice, taking runs of blanks and digits at once and
 // a character at a time, and both must agree on every result and every record position.
-// The bytes are also one value text for the value summary, whose digit runs must give the
-// summary of their characters.
+// Redirected, the lines that finish_line throws away (searched for their LF) must leave the
+// record as taking them a character at a time does. The bytes are also one value text for
+// the value summary, whose digit runs must give the summary of their characters.
 //
 // Input layout: byte 0 chooses how the input ends (bit 0: a failed read instead of the end
 // of input) and whether the unit starts with a pending line end (bit 1); bytes 1 to 3 are
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "errors/error_numbers.hpp"
@@ -138,11 +140,45 @@ Trace run(bool console, std::uint8_t options, const std::uint8_t* sizes, std::st
   return trace;
 }
 
+// A redirected line thrown away a character at a time, as finish_line did before it
+// searched for the LF.
+int finish_line_by_characters(coulomb::InputStream& in) {
+  char c;
+  do {
+    if (const int error = coulomb::take_character(in, c)) return error;
+  } while (c != '\n');
+  in.unit.line_end.ended_by_input();
+  return 0;
+}
+
+// Line after line of the redirected bytes until the input ends: each thrown away by
+// finish_line and by characters, with the same error and the same record afterwards.
+void compare_line_ends(std::uint8_t options, const std::uint8_t* sizes, std::string_view bytes) {
+  coulomb::ConsoleUnit searched, by_characters;
+  if ((options & 2) != 0) {
+    searched.line_end.ended_early();
+    by_characters.line_end.ended_early();
+  }
+  BlockInput searched_source(false, (options & 1) != 0, sizes, bytes);
+  BlockInput by_characters_source(false, (options & 1) != 0, sizes, bytes);
+  coulomb::InputStream searched_in{searched, searched_source};
+  coulomb::InputStream by_characters_in{by_characters, by_characters_source};
+  const auto state = [](const coulomb::ConsoleUnit& unit) {
+    const std::string_view record(unit.record, std::size_t(unit.last_index + 1));
+    return std::tuple(record, unit.read_position, unit.end_of_input, unit.line_end.run_owes());
+  };
+  for (;;) {
+    const int error = checked(searched, coulomb::finish_line(searched_in));
+    if (error != finish_line_by_characters(by_characters_in)) fail();
+    if (state(searched) != state(by_characters)) fail();
+    if (error != 0) return;
+  }
+}
+
 // The bytes as one value text: by characters, and with each run of digits handed over as
 // two runs cut `cut` digits in.
 void compare_summaries(std::string_view text, std::size_t cut) {
-  coulomb::ValueSummary by_characters;
-  for (const char c : text) by_characters.add(c);
+  const coulomb::ValueSummary by_characters = coulomb::ValueSummary::of(text);
   const coulomb::ValueSummary by_runs = coulomb::summary_by_runs(text, cut);
   if (!(by_runs == by_characters)) fail();
 }
@@ -158,6 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fail();
     }
   }
+  compare_line_ends(data[0], data + 1, bytes);
   compare_summaries(bytes, data[1]);
   return 0;
 }

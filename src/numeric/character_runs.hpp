@@ -18,18 +18,19 @@ namespace character_run {
 using byte_word::bytes_equal;
 using byte_word::each_byte;
 
-// Lines of blanks are common, tabs and line ends rarer.
+// Runs of blanks are common, tabs rarer.
 constexpr std::uint64_t blank_bytes(std::uint64_t word) {
   if (word == each_byte(' ')) return byte_word::marks;
   return bytes_equal(word, ' ') | bytes_equal(word, '\t');
 }
 
-constexpr std::uint64_t blank_or_line_feed_bytes(std::uint64_t word) {
-  if (word == each_byte(' ')) return byte_word::marks;
-  return bytes_equal(word, ' ') | bytes_equal(word, '\t') | bytes_equal(word, '\n');
-}
-
 constexpr std::uint64_t zero_bytes(std::uint64_t word) { return bytes_equal(word, '0'); }
+
+// The digits up to the first byte that is none, which is all the length needs: two
+// operations fewer than the exact mask.
+constexpr std::uint64_t digit_bytes_up_to_another(std::uint64_t word) {
+  return ~byte_word::non_digit_bytes_lowest_exact(word) & byte_word::marks;
+}
 
 template <std::uint64_t (*run_bytes)(std::uint64_t)>
 std::size_t length(std::string_view text) {
@@ -59,14 +60,9 @@ inline std::size_t leading_blanks(std::string_view text) {
   return character_run::length<character_run::blank_bytes>(text);
 }
 
-// Blanks, tabs and LFs.
-inline std::size_t leading_blanks_and_line_feeds(std::string_view text) {
-  return character_run::length<character_run::blank_or_line_feed_bytes>(text);
-}
-
 // "0" to "9".
 inline std::size_t leading_digits(std::string_view text) {
-  return character_run::length<byte_word::digit_bytes_exact>(text);
+  return character_run::length<character_run::digit_bytes_up_to_another>(text);
 }
 
 // "0" alone.

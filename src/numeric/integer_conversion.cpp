@@ -93,6 +93,12 @@ void IntegerSummary::add_radix_digit(char c) {
   }
 }
 
+IntegerSummary IntegerSummary::of(std::string_view text) {
+  IntegerSummary summary;
+  for (const char c : text) summary.add(c);
+  return summary;
+}
+
 void IntegerSummary::add_digits(std::string_view digits) {
   while (!digits.empty() && !ended_) {
     // Until the text has left "-2147483648" behind, every character counts; after that
@@ -148,9 +154,7 @@ bool read_plain_integer(std::string_view text, std::int32_t& result) {
 IntegerResult convert_integer(std::string_view text) {
   std::int32_t value;
   if (read_plain_integer(text, value)) return {value, 0};
-  IntegerSummary summary;
-  for (const char c : text) summary.add(c);
-  return convert_integer(summary);
+  return convert_integer(IntegerSummary::of(text));
 }
 
 }  // namespace coulomb

@@ -25,6 +25,9 @@ class IntegerSummary {
 
   friend bool operator==(const IntegerSummary&, const IntegerSummary&) = default;
 
+  // A whole text fed one character at a time.
+  static IntegerSummary of(std::string_view text);
+
  private:
   enum class Stage { Sign, Decimal, Radix, Decided };
   friend IntegerResult convert_integer(const IntegerSummary& summary);

@@ -1,6 +1,9 @@
 // Blocks of standard input read into the console input unit's record and taken from it.
 #include "records/input_record.hpp"
 
+#include <cstddef>
+#include <cstring>
+
 #include "errors/error_numbers.hpp"
 
 namespace coulomb {
@@ -71,10 +74,20 @@ int finish_line(InputStream& in) {
     unit.empty();
   } else {
     // The rest of the block after the line end stays for the next statement and the pause.
-    char c;
-    do {
-      if (const int error = take_character(in, c)) return error;
-    } while (c != line_feed);
+    // The line is searched for its LF, not taken a character at a time: a thrown-away rest
+    // may be long.
+    for (;;) {
+      if (unit.read_position > unit.last_index) {
+        if (const int error = read_block(in)) return error;
+      }
+      const char* const rest = unit.record + unit.read_position;
+      const auto size = static_cast<std::size_t>(unit.last_index + 1 - unit.read_position);
+      if (const void* const found = std::memchr(rest, line_feed, size)) {
+        unit.read_position = int(static_cast<const char*>(found) - unit.record) + 1;
+        break;
+      }
+      unit.read_position = unit.last_index + 1;
+    }
   }
   // The user's Enter has ended the line on the screen.
   unit.line_end.ended_by_input();

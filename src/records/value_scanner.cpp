@@ -2,6 +2,7 @@
 // conversion and store of each item.
 #include "records/value_scanner.hpp"
 
+#include <cstddef>
 #include <string_view>
 
 #include "errors/error_numbers.hpp"
@@ -14,6 +15,30 @@ namespace coulomb {
 namespace {
 
 bool is_line_end(char c) { return c == '\r' || c == '\n'; }
+
+// The length of the blank and empty lines (and the blanks of the next) that open `text`
+// before the value of a redirected input. Each LF finishes only its own line, and the scan
+// goes on as after a blank; a CR finishes its line at the next LF, whatever comes between.
+// A CR whose LF is not in the text stays for the character path, which reads on; so does
+// every line end on a console, where it drops the rest of the typed line.
+std::size_t take_blank_lines(PendingLineEnd& line_end, std::string_view text) {
+  std::string_view rest = text;
+  bool line_finished = false;
+  for (;;) {
+    rest.remove_prefix(leading_blanks(rest));
+    if (rest.empty() || (rest.front() != '\n' && rest.front() != '\r')) break;
+    std::size_t line_feed = 0;
+    if (rest.front() == '\r') {
+      // CR LF, the common line end, needs no search.
+      line_feed = rest.size() > 1 && rest[1] == '\n' ? 1 : rest.find('\n', 1);
+      if (line_feed == std::string_view::npos) break;
+    }
+    line_finished = true;
+    rest.remove_prefix(line_feed + 1);
+  }
+  if (line_finished) line_end.ended_by_input();
+  return text.size() - rest.size();
+}
 
 }  // namespace
 
@@ -108,17 +133,8 @@ void ValueScanner::take_runs_in_record(ConsoleUnit& unit, bool redirected) {
   }
   if (passes_blanks_over()) {
     const std::string_view after = rest.substr(taken);
-    if (redirected && value_.empty()) {
-      // Redirected, the LF of a blank or empty line before the value finishes only its
-      // own line, and the scan goes on as after a blank (on a console it drops the rest of
-      // the line, and a CR finishes the line at the next LF: both stay on the character
-      // path).
-      const std::string_view lines = after.substr(0, leading_blanks_and_line_feeds(after));
-      if (lines.find('\n') != std::string_view::npos) unit.line_end.ended_by_input();
-      taken += lines.size();
-    } else {
-      taken += leading_blanks(after);
-    }
+    taken += redirected && value_.empty() ? take_blank_lines(unit.line_end, after)
+                                          : leading_blanks(after);
   }
   unit.read_position += int(taken);
 }

@@ -25,6 +25,12 @@ class ValueSummary {
     integer_.add_digits(digits);
     real_.add_digits(digits);
   }
+  // A whole text fed one character at a time.
+  static ValueSummary of(std::string_view text) {
+    ValueSummary summary;
+    for (const char c : text) summary.add(c);
+    return summary;
+  }
   void clear() { *this = ValueSummary{}; }
   // No character yet: a null value.
   bool empty() const { return empty_; }

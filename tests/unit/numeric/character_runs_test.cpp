@@ -16,7 +16,6 @@ std::size_t counted(std::string_view text, bool (*of_run)(char)) {
 }
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
-bool blank_or_line_feed(char c) { return blank(c) || c == '\n'; }
 bool digit(char c) { return c >= '0' && c <= '9'; }
 bool zero(char c) { return c == '0'; }
 
@@ -29,7 +28,6 @@ struct RunKind {
 
 const RunKind run_kinds[] = {
     {"leading_blanks", leading_blanks, blank, ' '},
-    {"leading_blanks_and_line_feeds", leading_blanks_and_line_feeds, blank_or_line_feed, ' '},
     {"leading_digits", leading_digits, digit, '7'},
     {"leading_zeros", leading_zeros, zero, '0'},
 };

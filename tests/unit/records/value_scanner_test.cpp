@@ -294,6 +294,9 @@ TEST(ValueScanner, BlocksAndLongValues) {
 // The runs that the scan takes at once, at their edges: where a run stops, what it must not
 // pass over, and the line ends inside it.
 TEST(ValueScanner, RunsOfBlanksAndDigits) {
+  std::string items;  // 300 bytes of further items after a value
+  for (int i = 0; i < 25; ++i) items += "1,1*1,,,";
+  items += std::string(100, ',');
   // clang-format off
   const Row rows[] = {
       // name, input, reads, statements, items, error, rest
@@ -310,6 +313,32 @@ TEST(ValueScanner, RunsOfBlanksAndDigits) {
       {"a repeat count before blank lines", redirected, {"2*\n \n5\n7\n"}, {"rr", "i"},
        {kept, kept, 5}, 0, "7\n"},
       {"digits inside quotes", redirected, {"'12345' 7\n"}, {"r"}, {kept}, 6504, ""},
+      // A CR among the blank lines is passed over with its line when its LF is in the block;
+      // otherwise the character path reads on to the LF.
+      {"a CR at a block's end, its LF in the next", redirected,
+       {std::string(131, ' ') + "\r\n2.5\n7\n"}, sequence, {two_and_half, 7}, 0, ""},
+      {"a CR whose line goes on into the next block", redirected,
+       {std::string(125, ' ') + "\r99 9 9 9\n2.5\n7\n"}, sequence, {two_and_half, 7}, 0, ""},
+      {"empty lines ending LF and CR LF in turn", redirected, {"\n\r\n\r\n\n\t\r\n2.5\n7\n"},
+       sequence, {two_and_half, 7}, 0, ""},
+      {"a CR not followed by LF, then CR LF", redirected, {" \r \r\n\r\n2.5\n7\n"},
+       sequence, {two_and_half, 7}, 0, ""},
+      {"an LF at the 132nd byte", redirected, {std::string(131, ' ') + "\n2.5\n7\n"},
+       sequence, {two_and_half, 7}, 0, ""},
+      {"a blank line of 130 characters and CR LF", redirected,
+       {std::string(130, ' ') + "\r\n" + std::string(130, ' ') + "\r\n2.5\r\n7\r\n"},
+       sequence, {two_and_half, 7}, 0, ""},
+      {"a value ending a line of 130 characters", redirected,
+       {std::string(127, ' ') + "2.5\r\n7\r\n"}, sequence, {two_and_half, 7}, 0, ""},
+      {"a value, blanks and CR LF", redirected, {"\r\n2.5  \t \r\n \r\n7 \r\n"}, sequence,
+       {two_and_half, 7}, 0, ""},
+      // The rest of a value's line is thrown away up to its LF, however many blocks it fills.
+      {"an item list cut by the block's end", redirected, {"2.5," + items + "\n7\n"}, sequence,
+       {two_and_half, 7}, 0, ""},
+      {"an item list cut by pipe reads", redirected, {"2.5," + items.substr(0, 90), items + "\n7",
+       "\n"}, sequence, {two_and_half, 7}, 0, ""},
+      {"an item list up to the end of input", redirected, {"2.5\n7," + items}, sequence,
+       {two_and_half, 7}, 0, ""},
       {"digits cut by a pipe read and a block's end", redirected,
        {std::string(120, ' ') + "1234", std::string(130, '0') + "e-130\n7\n"}, sequence,
        {0x449A4000, 7}, 0, ""},

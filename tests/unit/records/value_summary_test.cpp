@@ -3,18 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 
 #include "support/summary_by_runs.hpp"
 
 namespace coulomb {
 namespace {
-
-ValueSummary by_characters(std::string_view text) {
-  ValueSummary summary;
-  for (const char c : text) summary.add(c);
-  return summary;
-}
 
 std::string repeated(std::size_t count, char c) { return std::string(count, c); }
 
@@ -44,7 +37,7 @@ TEST(ValueSummary, DigitRunsGiveTheSummaryOfTheirCharacters) {
   };
   // clang-format on
   for (const std::string& text : texts) {
-    const ValueSummary expected = by_characters(text);
+    const ValueSummary expected = ValueSummary::of(text);
     for (std::size_t cut = 0; cut <= 30; ++cut) {
       EXPECT_TRUE(summary_by_runs(text, cut) == expected) << text << " cut at " << cut;
     }
