@@ -70,17 +70,21 @@ const Case cases[] = {
     {"E5", FastPath::not_plain},
 };
 
+// What the fast path leaves, the full path alone decides; what it decides must agree.
+void expect_full_path_result(const char* text, const FastResult& fast) {
+  if (fast.path != FastPath::decided) return;
+  const RealResult full = convert_real_through_extended(RealSummary::of(text));
+  EXPECT_EQ(fast.result.error, full.error);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(fast.result.value),
+            std::bit_cast<std::uint32_t>(full.value));
+}
+
 TEST(RealFastPathTest, LeavesTheTextsNearAnEdgeToTheFullPath) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const FastResult fast = convert_real_fast(std::string_view(c.text));
     EXPECT_EQ(fast.path, c.path);
-    // What the fast path leaves, the full path alone decides; what it decides must agree.
-    if (fast.path != FastPath::decided) continue;
-    const RealResult full = convert_real_through_extended(RealSummary::of(c.text));
-    EXPECT_EQ(fast.result.error, full.error);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(fast.result.value),
-              std::bit_cast<std::uint32_t>(full.value));
+    expect_full_path_result(c.text, fast);
   }
 }
 
@@ -111,11 +115,7 @@ TEST(RealFastPathTest, DecidesExactTiesOnASecondLook) {
     ASSERT_EQ(convert_real_fast(std::string_view(c.text)).path, FastPath::undecided);
     const FastResult tie = convert_real_tie(c.text);
     EXPECT_EQ(tie.path, c.path);
-    if (tie.path != FastPath::decided) continue;
-    const RealResult full = convert_real_through_extended(RealSummary::of(c.text));
-    EXPECT_EQ(tie.result.error, full.error);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(tie.result.value),
-              std::bit_cast<std::uint32_t>(full.value));
+    expect_full_path_result(c.text, tie);
   }
 }
 
