@@ -64,9 +64,11 @@ bool at_a_tie(const std::string& standard_text) {
   return normal_single && (bits & below_single) == std::uint64_t{1} << 28;
 }
 
-// Whether the fast path, on the text or on its summary as convert_real goes, decides.
+// Whether the fast path, on the text (with its second look at an exact tie) or on its
+// summary as convert_real goes, decides.
 bool fast_path_decides(const std::string& text) {
   const FastResult fast = convert_real_fast(text);
+  if (fast.path == FastPath::undecided) return convert_real_tie(text).path == FastPath::decided;
   if (fast.path != FastPath::not_plain) return fast.path == FastPath::decided;
   RealSummary summary;
   for (const char c : text) summary.add(c);

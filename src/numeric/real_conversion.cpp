@@ -20,6 +20,10 @@ namespace {
 // Apart from the entry point, so that the common text does not pay for the summary's room
 // on the stack.
 [[gnu::noinline]] RealResult convert_real_undecided(std::string_view text, FastPath path) {
+  if (path == FastPath::undecided) {
+    const FastResult tie = convert_real_tie(text);
+    if (tie.path == FastPath::decided) return tie.result;
+  }
   const RealSummary real = RealSummary::of(text);
   return path == FastPath::undecided ? convert_real_through_extended(real) : convert_real(real);
 }

@@ -24,6 +24,11 @@ namespace coulomb {
   return fast_path::public_result(fast_path::convert(*reading));
 }
 
+// A text that convert_real_fast(text) leaves undecided, looked at again: its outcome where
+// its value lies exactly halfway between two singles, as 6E10, and undecided elsewhere.
+// Apart from the inline path, so that the common text does not pay for it.
+FastResult convert_real_tie(std::string_view text);
+
 // A summary with a mantissa digit; never not_plain.
 FastResult convert_real_fast(const RealSummary& real);
 

@@ -59,9 +59,11 @@ inline Estimate estimate(const DecimalReading& reading) {
   const PowerOfTen64 power =
       fast_powers_of_ten[static_cast<std::size_t>(reading.scale - fast_power_lowest)];
   const Wide p = multiply_wide(reading.digits << zeros, power.significand);
-  // The product lies in [2^126, 2^128).
-  if ((p.high & top_bit) != 0) return {p.high, std::int64_t{power.exponent} + 64 - zeros};
-  return {p.high << 1 | p.low >> 63, std::int64_t{power.exponent} + 63 - zeros};
+  // The product lies in [2^126, 2^128): below 2^127 it moves up one place. Shifts instead of
+  // a jump, since on fresh texts either case comes about as often as the other.
+  const auto below_top = static_cast<int>(1 - (p.high >> 63));
+  return {p.high << below_top | (p.low >> 63 & static_cast<std::uint64_t>(below_top)),
+          std::int64_t{power.exponent} + 64 - zeros - below_top};
 }
 
 // Whether `cut` lies within the margin of `point`.

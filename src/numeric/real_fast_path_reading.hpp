@@ -62,6 +62,8 @@ inline bool is_sign(char c) { return c == '+' || c == '-'; }
   const bool negative = p != end && *p == '-';
   if (p != end && is_sign(*p)) ++p;
   if (p == end || !is_digit(*p)) return nullptr;
+  // The first digit alone stays below the stop, which is above 5200.
+  power = *p++ - '0';
   const std::int64_t stop = real_exponent_stop(mantissa_digits);
   for (; p != end && is_digit(*p); ++p) power = std::min(power * 10 + (*p - '0'), stop);
   if (negative) power = -power;

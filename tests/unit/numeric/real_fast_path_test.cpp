@@ -70,17 +70,52 @@ const Case cases[] = {
     {"E5", FastPath::not_plain},
 };
 
+// What the fast path leaves, the full path alone decides; what it decides must agree.
+void expect_full_path_result(const char* text, const FastResult& fast) {
+  if (fast.path != FastPath::decided) return;
+  const RealResult full = convert_real_through_extended(RealSummary::of(text));
+  EXPECT_EQ(fast.result.error, full.error);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(fast.result.value),
+            std::bit_cast<std::uint32_t>(full.value));
+}
+
 TEST(RealFastPathTest, LeavesTheTextsNearAnEdgeToTheFullPath) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const FastResult fast = convert_real_fast(std::string_view(c.text));
     EXPECT_EQ(fast.path, c.path);
-    // What the fast path leaves, the full path alone decides; what it decides must agree.
-    if (fast.path != FastPath::decided) continue;
-    const RealResult full = convert_real_through_extended(RealSummary::of(c.text));
-    EXPECT_EQ(fast.result.error, full.error);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(fast.result.value),
-              std::bit_cast<std::uint32_t>(full.value));
+    expect_full_path_result(c.text, fast);
+  }
+}
+
+struct TieCase {
+  const char* text;
+  FastPath path;  // what the second look at an undecided text makes of it
+};
+
+// Exact ties are decided, rounded to even: at most 18 digits and a power from 10^0 to
+// 10^10 (5^11 has 26 bits). The same tie with 19 digits or a negative power, and exact
+// values just beside a tie, are left to the full path.
+const TieCase tie_cases[] = {
+    {"16777217", FastPath::decided},
+    {"16777219", FastPath::decided},
+    {"-6E10", FastPath::decided},
+    {"25165825e+000", FastPath::decided},
+    {"0.6E11", FastPath::decided},
+    {"3.3554431E7", FastPath::decided},
+    {"1152921573326323712", FastPath::undecided},
+    {"167772170E-1", FastPath::undecided},
+    {"1152921573326323713", FastPath::undecided},
+    {"60000000000.00001", FastPath::undecided},
+};
+
+TEST(RealFastPathTest, DecidesExactTiesOnASecondLook) {
+  for (const TieCase& c : tie_cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_EQ(convert_real_fast(std::string_view(c.text)).path, FastPath::undecided);
+    const FastResult tie = convert_real_tie(c.text);
+    EXPECT_EQ(tie.path, c.path);
+    expect_full_path_result(c.text, tie);
   }
 }
 
