@@ -70,8 +70,7 @@ bool fast_path_decides(const std::string& text) {
   const FastResult fast = convert_real_fast(text);
   if (fast.path == FastPath::undecided) return convert_real_tie(text).path == FastPath::decided;
   if (fast.path != FastPath::not_plain) return fast.path == FastPath::decided;
-  RealSummary summary;
-  for (const char c : text) summary.add(c);
+  const RealSummary summary = RealSummary::of(text);
   return !summary.has_mantissa() || convert_real_fast(summary).path == FastPath::decided;
 }
 
