@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs a Windows program under wine in a prefix of the caller's choosing:
 #   wine-run.sh PREFIX PROGRAM [ARGUMENT...]   runs the program, its status is the result
-#   wine-run.sh PREFIX --stop                  stops the prefix's wineserver
+#   wine-run.sh PREFIX --start                 starts the prefix's wineserver to stay
+#   wine-run.sh PREFIX --stop                  stops it
 # A new prefix is created by the first run that finds it missing, once and under a lock:
 # creating it takes some seconds and makes wine talk on stderr, which no program run of
 # ours must show, and parallel runs must not race to create it.
@@ -38,6 +39,18 @@ if [ ! -e "$ready" ]; then
   fi
   flock -u 9
   exec 9>&-
+fi
+
+# Left to itself, a wineserver ends with its last program, and the next program starts
+# another one and wine's own services with it: a second or more per program, and once in
+# many test runs a program that ended at once with no output while servers came and went.
+# A test run starts one server to stay and one program that starts the services, each with
+# nothing of the caller's open: they outlive the test that starts them, and a test's output
+# ends only when every holder of its pipes is gone.
+if [ "${1-}" = --start ]; then
+  wineserver -p </dev/null >/dev/null 2>&1
+  wine cmd.exe /c exit </dev/null >/dev/null 2>&1
+  exit 0
 fi
 
 # A 64-bit program (PE machine 0x8664) is started by wine64 itself. Through the 32-bit
