@@ -25,8 +25,9 @@ struct DecimalReading {
   std::int64_t lowest_decade;  // 10^lowest_decade <= |value| < 10^(lowest_decade + 1)
 };
 
-inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
 inline bool is_sign(char c) { return c == '+' || c == '-'; }
+// 0 to 9 for a digit, above 9 for any other character: a digit in one unsigned comparison.
+inline unsigned digit_value(char c) { return static_cast<unsigned char>(c) - unsigned{'0'}; }
 
 // Adds the digits from `p` on to `value` (modulo 2^64), eight characters at a time while
 // eight are left; returns where they end.
@@ -48,7 +49,11 @@ inline bool is_sign(char c) { return c == '+' || c == '-'; }
     }
     return p + count;
   }
-  for (; p != end && is_digit(*p); ++p) value = value * 10 + static_cast<std::uint64_t>(*p - '0');
+  for (; p != end; ++p) {
+    const unsigned digit = digit_value(*p);
+    if (digit > 9) break;
+    value = value * 10 + digit;
+  }
   return p;
 }
 
@@ -61,11 +66,15 @@ inline bool is_sign(char c) { return c == '+' || c == '-'; }
   if (!is_sign(*p)) ++p;
   const bool negative = p != end && *p == '-';
   if (p != end && is_sign(*p)) ++p;
-  if (p == end || !is_digit(*p)) return nullptr;
+  if (p == end || digit_value(*p) > 9) return nullptr;
   // The first digit alone stays below the stop, which is above 5200.
-  power = *p++ - '0';
+  power = digit_value(*p++);
   const std::int64_t stop = real_exponent_stop(mantissa_digits);
-  for (; p != end && is_digit(*p); ++p) power = std::min(power * 10 + (*p - '0'), stop);
+  for (; p != end; ++p) {
+    const unsigned digit = digit_value(*p);
+    if (digit > 9) break;
+    power = std::min(power * 10 + digit, stop);
+  }
   if (negative) power = -power;
   return p;
 }
