@@ -28,10 +28,19 @@ namespace {
   return path == FastPath::undecided ? convert_real_through_extended(real) : convert_real(real);
 }
 
+// A text of a word or more, apart from the entry point, so that the short text does not pay
+// for the word steps' registers.
+[[gnu::noinline]] RealResult convert_real_words(std::string_view text) {
+  const FastResult fast = convert_real_fast<fast_path::Pace::words>(text);
+  if (fast.path == FastPath::decided) return fast.result;
+  return convert_real_undecided(text, fast.path);
+}
+
 }  // namespace
 
 RealResult convert_real(std::string_view text) {
-  const FastResult fast = convert_real_fast(text);
+  if (text.size() >= fast_path::word_length) return convert_real_words(text);
+  const FastResult fast = convert_real_fast<fast_path::Pace::bytes>(text);
   if (fast.path == FastPath::decided) return fast.result;
   return convert_real_undecided(text, fast.path);
 }

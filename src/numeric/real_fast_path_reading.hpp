@@ -1,7 +1,7 @@
 // The fast path's reading of a text of the plain form, [sign] (digits [. digits] | . digits)
 // [(E|e|D|d) [sign] digits | sign digits], into the first 19 significant digits and the
-// place of the point; the same steps as RealSummary::add, eight digits at a time. Inline,
-// so that the conversion's entry point reads a text without a call.
+// place of the point; the same steps as RealSummary::add, fraction digits eight at a time.
+// Inline, so that the conversion's entry point reads a text without a call.
 #pragma once
 
 #include <algorithm>
@@ -29,11 +29,18 @@ inline bool is_sign(char c) { return c == '+' || c == '-'; }
 // 0 to 9 for a digit, above 9 for any other character: a digit in one unsigned comparison.
 inline unsigned digit_value(char c) { return static_cast<unsigned char>(c) - unsigned{'0'}; }
 
-// Adds the digits from `p` on to `value` (modulo 2^64), eight characters at a time while
-// eight are left; returns where they end.
+// How digits are taken: one at a time, or eight at a time while eight characters are left.
+// A text shorter than a word is read a byte at a time all through (Pace::bytes is for such
+// texts alone): without the word steps, and with too few digits to overflow the sum, the
+// reading keeps fewer values at hand and saves fewer registers on entry.
+enum class Pace { bytes, words };
+inline constexpr std::size_t word_length = 8;
+
+// Adds the digits from `p` on to `value` (modulo 2^64); returns where they end.
+template <Pace pace = Pace::words>
 [[gnu::always_inline]] inline const char* accumulate_digits(const char* p, const char* end,
                                                             std::uint64_t& value) {
-  while (end - p >= 8) {
+  while (pace == Pace::words && end - p >= std::ptrdiff_t{word_length}) {
     const std::uint64_t word = byte_word::load(p);
     const std::uint64_t stops = byte_word::non_digit_bytes_lowest_exact(word);
     if (stops == 0) {
@@ -58,18 +65,16 @@ inline unsigned digit_value(char c) { return static_cast<unsigned char>(c) - uns
 }
 
 // An exponent from `p` on: a letter and a sign, or either, then digits. It stops growing
-// where the summary's does. Returns where it ends, or
-// nothing when no digit follows.
+// at `stop`, where the summary's does. Returns where it ends, or nothing when no digit
+// follows.
 [[gnu::always_inline]] inline const char* read_exponent(const char* p, const char* end,
-                                                        std::int64_t mantissa_digits,
-                                                        std::int64_t& power) {
+                                                        std::int64_t stop, std::int64_t& power) {
   if (!is_sign(*p)) ++p;
   const bool negative = p != end && *p == '-';
   if (p != end && is_sign(*p)) ++p;
   if (p == end || digit_value(*p) > 9) return nullptr;
   // The first digit alone stays below the stop, which is above 5200.
   power = digit_value(*p++);
-  const std::int64_t stop = real_exponent_stop(mantissa_digits);
   for (; p != end; ++p) {
     const unsigned digit = digit_value(*p);
     if (digit > 9) break;
@@ -80,19 +85,22 @@ inline unsigned digit_value(char c) { return static_cast<unsigned char>(c) - uns
 }
 
 // The same steps as RealSummary::add on a text that fits the form to its end; nothing for
-// any other text.
+// any other text. Pace::bytes for a text shorter than a word alone.
+template <Pace pace = Pace::words>
 [[gnu::always_inline]] inline std::optional<DecimalReading> read_plain(std::string_view text) {
   const char* p = text.data();
   const char* const end = p + text.size();
-  DecimalReading reading{};
-  if (p != end && is_sign(*p)) reading.negative = *p++ == '-';
+  bool negative = false;
+  if (p != end && is_sign(*p)) negative = *p++ == '-';
   // Zeros before the first significant digit count only as mantissa digits; after the
   // point they lower the magnitude by one place each.
   const char* const integer = p;
   while (p != end && *p == '0') ++p;
   const char* const integer_significant = p;
+  // The integer part is most often one to three digits long, where a word step costs more
+  // than the bytes do.
   std::uint64_t digits = 0;
-  p = accumulate_digits(p, end, digits);
+  p = accumulate_digits<Pace::bytes>(p, end, digits);
   const std::int64_t integer_digits = p - integer_significant;
   std::int64_t places = integer_digits;
   std::int64_t mantissa_digits = p - integer;
@@ -104,31 +112,28 @@ inline unsigned digit_value(char c) { return static_cast<unsigned char>(c) - uns
       places = fraction - p;
     }
     fraction_significant = p;
-    p = accumulate_digits(p, end, digits);
+    p = accumulate_digits<pace>(p, end, digits);
     mantissa_digits += p - fraction;
   }
-  const std::int64_t fraction_digits = p - fraction_significant;
   if (mantissa_digits == 0) return std::nullopt;
+  std::int64_t kept = integer_digits + (p - fraction_significant);
 
   std::int64_t power = 0;
   if (p != end && (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd' || is_sign(*p))) {
-    p = read_exponent(p, end, mantissa_digits, power);
+    p = read_exponent(p, end, real_exponent_stop(mantissa_digits), power);
   }
   if (p != end) return std::nullopt;
 
-  // Past 19 significant digits the sum above has wrapped: the first 19 again.
-  std::int64_t kept = integer_digits + fraction_digits;
-  if (kept > 19) {
+  // Past 19 significant digits the sum above has wrapped: the first 19 again. A text read
+  // a byte at a time is shorter than a word, and so has fewer digits.
+  if (pace == Pace::words && kept > 19) {
     kept = 19;
     digits = 0;
     const std::int64_t from_integer = std::min<std::int64_t>(integer_digits, 19);
     accumulate_digits(integer_significant, integer_significant + from_integer, digits);
     accumulate_digits(fraction_significant, fraction_significant + (19 - from_integer), digits);
   }
-  reading.digits = digits;
-  reading.scale = places + power - kept;
-  reading.lowest_decade = places + power - 1;
-  return reading;
+  return DecimalReading{negative, false, digits, places + power - kept, places + power - 1};
 }
 
 }  // namespace coulomb::fast_path

@@ -237,6 +237,27 @@ TEST(RealConversionTest, LongTexts) {
             convert_real_to_double("3333333333333333333333333e-24").bits);
 }
 
+// A text shorter than a word (eight characters) is read a byte at a time; from a word on,
+// eight digits at a time where eight are left. Each form at seven, eight and nine
+// characters: plain digits, a point, zeros after it, an exponent, an exact tie that the
+// fast path leaves, a character left over, and a value near a subnormal's edge.
+const std::string_view word_road_edges[] = {
+    "1234567", "12345678", "123456789", "1.23456", "1.234567", "1.2345678",
+    ".000123", ".0001234", ".00012345", "12.5e+3", "12.5e+31", "12.5e+301",
+    "6.00E10", "6.000E10", "6.0000E10", "123456x", "1234567x", "12345678x",
+    "1.4E-45", "1.40E-45", "1.401E-45", "-000001", "-0000001", "-00000001",
+};
+
+TEST(RealConversionTest, TextsEitherSideOfAWordAgreeWithTheFullPath) {
+  for (const std::string_view text : word_road_edges) {
+    SCOPED_TRACE(shown(text));
+    const RealResult result = convert_real(text);
+    const RealResult full = convert_real_through_extended(RealSummary::of(text));
+    EXPECT_EQ(result.error, full.error);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(result.value), std::bit_cast<std::uint32_t>(full.value));
+  }
+}
+
 struct RoundingCase {
   std::uint64_t double_bits;
   std::uint32_t single_bits;
