@@ -96,22 +96,24 @@ inline RealResult packed(const Outcome& outcome) {
       std::endian::native == std::endian::little ? number << 32 | value : value << 32 | number);
 }
 
-// A value from 10^-46 to 2^127 as the single nearest to it, rounded as the double-precision
-// rounding's ties to even would.
-[[gnu::always_inline]] inline Outcome nearest_single(const Estimate& e, bool negative) {
-  const std::int64_t biased = e.b + 127;
-  if (biased >= 1) {
-    // 24 bits are kept; the cut ones tell the way.
-    const std::uint64_t cut = e.s & ((std::uint64_t{1} << 40) - 1);
-    if (near(cut, std::uint64_t{1} << 39)) return undecided;
-    const auto kept = static_cast<std::uint32_t>(e.s >> 40);
-    // A carry out of the significand steps into the next binade, as it should.
-    return signed_single((static_cast<std::uint32_t>(biased) << 23 | (kept & 0x7FFFFF)) +
-                             (cut > std::uint64_t{1} << 39 ? 1 : 0),
-                         negative);
-  }
-  // A subnormal single keeps fewer bits: its unit is 2^-149.
-  const std::int64_t shift = 41 - biased;
+// A value from 2^-126 to below L as the single nearest to it, rounded as the
+// double-precision rounding's ties to even would; the singles to come from 10^-46 on are
+// those of subnormal_single and this together.
+[[gnu::always_inline]] inline Outcome normal_single(const Estimate& e, bool negative) {
+  // 24 bits are kept; the cut ones tell the way.
+  const std::uint64_t cut = e.s & ((std::uint64_t{1} << 40) - 1);
+  if (near(cut, std::uint64_t{1} << 39)) return undecided;
+  // Not near the halfway point, the first cut bit tells the way: the 24 bits and it, plus
+  // one, halved. Their leading bit adds one to the biased exponent e.b + 127 put below it,
+  // and a carry out of the significand steps into the next binade, as it should.
+  const auto rounded = static_cast<std::uint32_t>(((e.s >> 39) + 1) >> 1);
+  return signed_single((static_cast<std::uint32_t>(e.b + 126) << 23) + rounded, negative);
+}
+
+// A value from 10^-46 to below 2^-126: a subnormal single keeps fewer bits, its unit is
+// 2^-149.
+[[gnu::always_inline]] inline Outcome subnormal_single(const Estimate& e, bool negative) {
+  const std::int64_t shift = -86 - e.b;
   if (shift > 64) {
     // Below 2^-150, the halfway point between zero and the smallest subnormal.
     if (shift == 65 && e.s > all_ones - margin) return undecided;
@@ -130,11 +132,13 @@ inline RealResult packed(const Outcome& outcome) {
   const std::int64_t decade = reading.lowest_decade;
   if (reading.digits != 0 && decade >= -46 && decade <= 38 && !reading.left_over) {
     const Estimate e = estimate(reading);
-    if (e.b < 127) return nearest_single(e, reading.negative);
+    // From 2^-126 to 2^127, where e.b + 126 is 0 to 252: one unsigned comparison.
+    if (static_cast<std::uint64_t>(e.b + 126) <= 252) return normal_single(e, reading.negative);
+    if (e.b < -126) return subnormal_single(e, reading.negative);
     // L lies 2^11 units of S above the largest single, 0xFFFFFF × 2^104.
     constexpr std::uint64_t largest_single = std::uint64_t{0xFFFFFF} << 40;
     if (e.b == 127 && near(e.s, largest_single)) return undecided;
-    if (e.b == 127 && e.s < largest_single) return nearest_single(e, reading.negative);
+    if (e.b == 127 && e.s < largest_single) return normal_single(e, reading.negative);
     return rejected(error_number::real_math_overflow);
   }
   // Below 10^-46 every value is a zero single; from 10^309 on it overflows double

@@ -238,9 +238,9 @@ TEST(RealConversionTest, LongTexts) {
 }
 
 // A text shorter than a word (eight characters) is read a byte at a time; from a word on,
-// eight digits at a time where eight are left. Each form at seven, eight and nine
-// characters: plain digits, a point, zeros after it, an exponent, an exact tie that the
-// fast path leaves, a character left over, and a value near a subnormal's edge.
+// its fraction eight digits at a time where eight are left. Each form at seven, eight and
+// nine characters: plain digits, a point, zeros after it, an exponent, an exact tie that
+// the fast path leaves, a character left over, and a value near a subnormal's edge.
 const std::string_view word_road_edges[] = {
     "1234567", "12345678", "123456789", "1.23456", "1.234567", "1.2345678",
     ".000123", ".0001234", ".00012345", "12.5e+3", "12.5e+31", "12.5e+301",
