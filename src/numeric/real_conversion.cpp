@@ -31,7 +31,7 @@ namespace {
 // A text of a word or more, apart from the entry point, so that the short text does not pay
 // for the word steps' registers.
 [[gnu::noinline]] RealResult convert_real_words(std::string_view text) {
-  const FastResult fast = convert_real_fast<fast_path::Pace::words>(text);
+  const FastResult fast = convert_real_fast(text);
   if (fast.path == FastPath::decided) return fast.result;
   return convert_real_undecided(text, fast.path);
 }
@@ -40,7 +40,7 @@ namespace {
 
 RealResult convert_real(std::string_view text) {
   if (text.size() >= fast_path::word_length) return convert_real_words(text);
-  const FastResult fast = convert_real_fast<fast_path::Pace::bytes>(text);
+  const FastResult fast = convert_real_fast_short(text);
   if (fast.path == FastPath::decided) return fast.result;
   return convert_real_undecided(text, fast.path);
 }

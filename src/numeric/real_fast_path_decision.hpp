@@ -129,8 +129,12 @@ inline RealResult packed(const Outcome& outcome) {
 // The outcomes in the full path's order: an overflow of double precision, then characters
 // left over, then the single-precision range.
 [[gnu::always_inline]] inline Outcome convert(const DecimalReading& reading) {
-  const std::int64_t decade = reading.lowest_decade;
-  if (reading.digits != 0 && decade >= -46 && decade <= 38 && !reading.left_over) {
+  // Every value from 10^-46 to 10^38 has a scale from -64 to 38, its digits being 19 at
+  // most: there the estimate decides. So it does for the other values of such a scale:
+  // below 10^-46 they give a zero single, from 10^39 on an overflow, as their decades
+  // below would. The decade itself is needed only outside.
+  const std::int64_t scale = reading.scale;
+  if (reading.digits != 0 && scale >= fast_power_lowest && scale <= 38 && !reading.left_over) {
     const Estimate e = estimate(reading);
     // From 2^-126 to 2^127, where e.b + 126 is 0 to 252: one unsigned comparison.
     if (static_cast<std::uint64_t>(e.b + 126) <= 252) return normal_single(e, reading.negative);
@@ -143,6 +147,7 @@ inline RealResult packed(const Outcome& outcome) {
   }
   // Below 10^-46 every value is a zero single; from 10^309 on it overflows double
   // precision; from 10^39 to 10^308 it lies between L and the largest double.
+  const std::int64_t decade = reading.lowest_decade;
   const int beyond_range =
       reading.left_over ? error_number::invalid_real : error_number::real_math_overflow;
   if (reading.digits == 0 || decade + 1 <= -46) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -30,9 +31,6 @@ inline bool is_sign(char c) { return c == '+' || c == '-'; }
 inline unsigned digit_value(char c) { return static_cast<unsigned char>(c) - unsigned{'0'}; }
 
 // How digits are taken: one at a time, or eight at a time while eight characters are left.
-// A text shorter than a word is read a byte at a time all through (Pace::bytes is for such
-// texts alone): without the word steps, and with too few digits to overflow the sum, the
-// reading keeps fewer values at hand and saves fewer registers on entry.
 enum class Pace { bytes, words };
 inline constexpr std::size_t word_length = 8;
 
@@ -85,8 +83,7 @@ template <Pace pace = Pace::words>
 }
 
 // The same steps as RealSummary::add on a text that fits the form to its end; nothing for
-// any other text. Pace::bytes for a text shorter than a word alone.
-template <Pace pace = Pace::words>
+// any other text.
 [[gnu::always_inline]] inline std::optional<DecimalReading> read_plain(std::string_view text) {
   const char* p = text.data();
   const char* const end = p + text.size();
@@ -112,7 +109,7 @@ template <Pace pace = Pace::words>
       places = fraction - p;
     }
     fraction_significant = p;
-    p = accumulate_digits<pace>(p, end, digits);
+    p = accumulate_digits<Pace::words>(p, end, digits);
     mantissa_digits += p - fraction;
   }
   if (mantissa_digits == 0) return std::nullopt;
@@ -124,9 +121,8 @@ template <Pace pace = Pace::words>
   }
   if (p != end) return std::nullopt;
 
-  // Past 19 significant digits the sum above has wrapped: the first 19 again. A text read
-  // a byte at a time is shorter than a word, and so has fewer digits.
-  if (pace == Pace::words && kept > 19) {
+  // Past 19 significant digits the sum above has wrapped: the first 19 again.
+  if (kept > 19) {
     kept = 19;
     digits = 0;
     const std::int64_t from_integer = std::min<std::int64_t>(integer_digits, 19);
@@ -134,6 +130,44 @@ template <Pace pace = Pace::words>
     accumulate_digits(fraction_significant, fraction_significant + (19 - from_integer), digits);
   }
   return DecimalReading{negative, false, digits, places + power - kept, places + power - 1};
+}
+
+// The number of decimal digits of `value` below 10^19; 0 for 0.
+inline std::int64_t decimal_length(std::uint64_t value) {
+  // About log10(2) × the bit length, and one more where that falls short.
+  const auto guess = static_cast<std::size_t>(std::bit_width(value) * 1233 >> 12);
+  return static_cast<std::int64_t>(guess) + (value >= ten_to[guess] ? 1 : 0);
+}
+
+// read_plain for a text shorter than a word (eight characters), with fewer values at hand
+// and so fewer registers saved on entry: a byte at a time all through, and its seven
+// digits at most never wrap the sum, so that the zeros before the first significant one
+// need no count of their own. The value is the sum of all mantissa digits × 10^(exponent −
+// fraction digits), and its first significant digit is the sum's first.
+[[gnu::always_inline]] inline std::optional<DecimalReading> read_short(std::string_view text) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  bool negative = false;
+  if (p != end && is_sign(*p)) negative = *p++ == '-';
+  const char* const integer = p;
+  std::uint64_t digits = 0;
+  p = accumulate_digits<Pace::bytes>(p, end, digits);
+  std::int64_t mantissa_digits = p - integer;
+  std::int64_t fraction_digits = 0;
+  if (p != end && *p == '.') {
+    const char* const fraction = ++p;
+    p = accumulate_digits<Pace::bytes>(p, end, digits);
+    fraction_digits = p - fraction;
+    mantissa_digits += fraction_digits;
+  }
+  if (mantissa_digits == 0) return std::nullopt;
+  std::int64_t power = 0;
+  if (p != end && (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd' || is_sign(*p))) {
+    p = read_exponent(p, end, real_exponent_stop(mantissa_digits), power);
+  }
+  if (p != end) return std::nullopt;
+  const std::int64_t scale = power - fraction_digits;
+  return DecimalReading{negative, false, digits, scale, scale + decimal_length(digits) - 1};
 }
 
 }  // namespace coulomb::fast_path
