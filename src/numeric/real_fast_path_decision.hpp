@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "errors/error_numbers.hpp"
@@ -71,6 +72,13 @@ inline bool near(std::uint64_t cut, std::uint64_t point) {
   return cut - (point - margin) < 2 * margin;
 }
 
+// The number of decimal digits of `value` below 10^19; 0 for 0.
+inline std::int64_t decimal_length(std::uint64_t value) {
+  // About log10(2) × the bit length, and one more where that falls short.
+  const auto guess = static_cast<std::size_t>(std::bit_width(value) * 1233 >> 12);
+  return static_cast<std::int64_t>(guess) + (value >= ten_to[guess] ? 1 : 0);
+}
+
 // An outcome as integers until it leaves the conversion: see `packed`.
 struct Outcome {
   std::uint32_t bits;  // of the single, when decided
@@ -132,7 +140,7 @@ inline RealResult packed(const Outcome& outcome) {
   // Every value from 10^-46 to 10^38 has a scale from -64 to 38, its digits being 19 at
   // most: there the estimate decides. So it does for the other values of such a scale:
   // below 10^-46 they give a zero single, from 10^39 on an overflow, as their decades
-  // below would. The decade itself is needed only outside.
+  // below would. The decade itself is needed only outside, and worked out only there.
   const std::int64_t scale = reading.scale;
   if (reading.digits != 0 && scale >= fast_power_lowest && scale <= 38 && !reading.left_over) {
     const Estimate e = estimate(reading);
@@ -147,7 +155,9 @@ inline RealResult packed(const Outcome& outcome) {
   }
   // Below 10^-46 every value is a zero single; from 10^309 on it overflows double
   // precision; from 10^39 to 10^308 it lies between L and the largest double.
-  const std::int64_t decade = reading.lowest_decade;
+  // 10^decade <= |value| < 10^(decade + 1): the first significant digit is the first of
+  // the digits.
+  const std::int64_t decade = scale + decimal_length(reading.digits) - 1;
   const int beyond_range =
       reading.left_over ? error_number::invalid_real : error_number::real_math_overflow;
   if (reading.digits == 0 || decade + 1 <= -46) {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -20,10 +19,9 @@ namespace coulomb::fast_path {
 // What the fast path reads of a real text that has a mantissa digit.
 struct DecimalReading {
   bool negative;
-  bool left_over;              // characters after those that fit the form
-  std::uint64_t digits;        // the first significant digits, at most 19; 0 for none
-  std::int64_t scale;          // the value is digits × 10^scale, the later digits aside
-  std::int64_t lowest_decade;  // 10^lowest_decade <= |value| < 10^(lowest_decade + 1)
+  bool left_over;        // characters after those that fit the form
+  std::uint64_t digits;  // the first significant digits, at most 19; 0 for none
+  std::int64_t scale;    // the value is digits × 10^scale, the later digits aside
 };
 
 inline bool is_sign(char c) { return c == '+' || c == '-'; }
@@ -129,21 +127,14 @@ template <Pace pace = Pace::words>
     accumulate_digits(integer_significant, integer_significant + from_integer, digits);
     accumulate_digits(fraction_significant, fraction_significant + (19 - from_integer), digits);
   }
-  return DecimalReading{negative, false, digits, places + power - kept, places + power - 1};
-}
-
-// The number of decimal digits of `value` below 10^19; 0 for 0.
-inline std::int64_t decimal_length(std::uint64_t value) {
-  // About log10(2) × the bit length, and one more where that falls short.
-  const auto guess = static_cast<std::size_t>(std::bit_width(value) * 1233 >> 12);
-  return static_cast<std::int64_t>(guess) + (value >= ten_to[guess] ? 1 : 0);
+  return DecimalReading{negative, false, digits, places + power - kept};
 }
 
 // read_plain for a text shorter than a word (eight characters), with fewer values at hand
 // and so fewer registers saved on entry: a byte at a time all through, and its seven
 // digits at most never wrap the sum, so that the zeros before the first significant one
-// need no count of their own. The value is the sum of all mantissa digits × 10^(exponent −
-// fraction digits), and its first significant digit is the sum's first.
+// need no count of their own: the value is the sum of all mantissa digits × 10^(exponent −
+// fraction digits).
 [[gnu::always_inline]] inline std::optional<DecimalReading> read_short(std::string_view text) {
   const char* p = text.data();
   const char* const end = p + text.size();
@@ -166,8 +157,7 @@ inline std::int64_t decimal_length(std::uint64_t value) {
     p = read_exponent(p, end, real_exponent_stop(mantissa_digits), power);
   }
   if (p != end) return std::nullopt;
-  const std::int64_t scale = power - fraction_digits;
-  return DecimalReading{negative, false, digits, scale, scale + decimal_length(digits) - 1};
+  return DecimalReading{negative, false, digits, power - fraction_digits};
 }
 
 }  // namespace coulomb::fast_path
