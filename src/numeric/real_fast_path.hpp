@@ -29,9 +29,11 @@ namespace coulomb {
   return convert_reading(fast_path::read_plain(text));
 }
 
-// The same for a text shorter than a word alone.
+// The same for a text of at most 19 characters alone; Pace::bytes for one shorter than a
+// word.
+template <fast_path::Pace pace>
 [[gnu::always_inline]] inline FastResult convert_real_fast_short(std::string_view text) {
-  return convert_reading(fast_path::read_short(text));
+  return convert_reading(fast_path::read_short<pace>(text));
 }
 
 // A text that convert_real_fast(text) leaves undecided, looked at again: its outcome where

@@ -130,11 +130,13 @@ template <Pace pace = Pace::words>
   return DecimalReading{negative, false, digits, places + power - kept};
 }
 
-// read_plain for a text shorter than a word (eight characters), with fewer values at hand
-// and so fewer registers saved on entry: a byte at a time all through, and its seven
-// digits at most never wrap the sum, so that the zeros before the first significant one
-// need no count of their own: the value is the sum of all mantissa digits × 10^(exponent −
-// fraction digits).
+// read_plain for a text of at most 19 characters, with fewer values at hand and so fewer
+// registers saved on entry: its digits never wrap the sum, so that the zeros before the
+// first significant one need no count of their own; the value is the sum of all mantissa
+// digits × 10^(exponent − fraction digits). Pace::bytes takes a text shorter than a word
+// (eight characters) with no word step at all.
+inline constexpr std::size_t short_text_length = 19;
+template <Pace pace>
 [[gnu::always_inline]] inline std::optional<DecimalReading> read_short(std::string_view text) {
   const char* p = text.data();
   const char* const end = p + text.size();
@@ -147,7 +149,7 @@ template <Pace pace = Pace::words>
   std::int64_t fraction_digits = 0;
   if (p != end && *p == '.') {
     const char* const fraction = ++p;
-    p = accumulate_digits<Pace::bytes>(p, end, digits);
+    p = accumulate_digits<pace>(p, end, digits);
     fraction_digits = p - fraction;
     mantissa_digits += fraction_digits;
   }

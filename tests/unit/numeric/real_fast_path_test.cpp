@@ -122,10 +122,14 @@ TEST(RealFastPathTest, DecidesAtBothEndsOfTheEstimatesScales) {
     const FastResult fast = convert_real_fast(text);
     EXPECT_EQ(fast.path, FastPath::decided);
     expect_full_path_result(text, fast);
-    if (text.size() >= fast_path::word_length) continue;  // too long for the short reading
-    const FastResult short_text = convert_real_fast_short(text);
+    if (text.size() > fast_path::short_text_length) continue;  // too long for the short reading
+    const FastResult short_text = convert_real_fast_short<fast_path::Pace::words>(text);
     EXPECT_EQ(short_text.path, FastPath::decided);
     expect_full_path_result(text, short_text);
+    if (text.size() >= fast_path::word_length) continue;
+    const FastResult shorter_than_a_word = convert_real_fast_short<fast_path::Pace::bytes>(text);
+    EXPECT_EQ(shorter_than_a_word.path, FastPath::decided);
+    expect_full_path_result(text, shorter_than_a_word);
   }
 }
 
