@@ -1,7 +1,7 @@
 // The fast path's reading of a text of the plain form, [sign] (digits [. digits] | . digits)
 // [(E|e|D|d) [sign] digits | sign digits], into the first 19 significant digits and the
-// place of the point; the same steps as RealSummary::add, fraction digits eight at a time.
-// Inline, so that the conversion's entry point reads a text without a call.
+// power of ten they scale by; the same steps as RealSummary::add, fraction digits eight at
+// a time. Inline, so that the conversion's entry point reads a text without a call.
 #pragma once
 
 #include <algorithm>
