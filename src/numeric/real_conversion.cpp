@@ -28,12 +28,31 @@ namespace {
   return path == FastPath::undecided ? convert_real_through_extended(real) : convert_real(real);
 }
 
-}  // namespace
+template <fast_path::Pace pace>
+[[gnu::always_inline]] inline RealResult convert_real_short(std::string_view text) {
+  const FastResult fast = convert_real_fast_short<pace>(text);
+  if (fast.path == FastPath::decided) return fast.result;
+  return convert_real_undecided(text, fast.path);
+}
 
-RealResult convert_real(std::string_view text) {
+// The longer texts apart from the entry point, each length in a function of its own, so
+// that a shorter text does not pay for the registers a longer one's reading needs.
+[[gnu::noinline]] RealResult convert_real_long(std::string_view text) {
   const FastResult fast = convert_real_fast(text);
   if (fast.path == FastPath::decided) return fast.result;
   return convert_real_undecided(text, fast.path);
+}
+
+[[gnu::noinline]] RealResult convert_real_word_or_longer(std::string_view text) {
+  if (text.size() > fast_path::short_text_length) return convert_real_long(text);
+  return convert_real_short<fast_path::Pace::words>(text);
+}
+
+}  // namespace
+
+RealResult convert_real(std::string_view text) {
+  if (text.size() >= fast_path::word_length) return convert_real_word_or_longer(text);
+  return convert_real_short<fast_path::Pace::bytes>(text);
 }
 
 }  // namespace coulomb

@@ -61,9 +61,8 @@ FastResult convert_real_fast(const RealSummary& real) {
   std::uint64_t digits = 0;
   for (const char c : first) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
   const auto kept = static_cast<std::int64_t>(first.size());
-  return fast_path::public_result(
-      fast_path::convert({real.negative(), real.left_over(), digits,
-                          real.places() + real.power() - kept, real.places() + real.power() - 1}));
+  return fast_path::public_result(fast_path::convert(
+      {real.negative(), real.left_over(), digits, real.places() + real.power() - kept}));
 }
 
 }  // namespace coulomb

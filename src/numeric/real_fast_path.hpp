@@ -16,12 +16,24 @@
 
 namespace coulomb {
 
+// A reading's outcome, and not_plain for none.
+[[gnu::always_inline]] inline FastResult convert_reading(
+    const std::optional<fast_path::DecimalReading>& reading) {
+  if (!reading) return {{0.0f, 0}, FastPath::not_plain};
+  return fast_path::public_result(fast_path::convert(*reading));
+}
+
 // A whole text of the plain form and nothing after it; inline, so that the conversion's
 // entry point takes the common text without a call.
 [[gnu::always_inline]] inline FastResult convert_real_fast(std::string_view text) {
-  const std::optional<fast_path::DecimalReading> reading = fast_path::read_plain(text);
-  if (!reading) return {{0.0f, 0}, FastPath::not_plain};
-  return fast_path::public_result(fast_path::convert(*reading));
+  return convert_reading(fast_path::read_plain(text));
+}
+
+// The same for a text of at most 19 characters alone; Pace::bytes for one shorter than a
+// word.
+template <fast_path::Pace pace>
+[[gnu::always_inline]] inline FastResult convert_real_fast_short(std::string_view text) {
+  return convert_reading(fast_path::read_short<pace>(text));
 }
 
 // A text that convert_real_fast(text) leaves undecided, looked at again: its outcome where

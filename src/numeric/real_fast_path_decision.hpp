@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "errors/error_numbers.hpp"
@@ -71,6 +72,13 @@ inline bool near(std::uint64_t cut, std::uint64_t point) {
   return cut - (point - margin) < 2 * margin;
 }
 
+// The number of decimal digits of `value` below 10^19; 0 for 0.
+inline std::int64_t decimal_length(std::uint64_t value) {
+  // About log10(2) × the bit length, and one more where that falls short.
+  const auto guess = static_cast<std::size_t>(std::bit_width(value) * 1233 >> 12);
+  return static_cast<std::int64_t>(guess) + (value >= ten_to[guess] ? 1 : 0);
+}
+
 // An outcome as integers until it leaves the conversion: see `packed`.
 struct Outcome {
   std::uint32_t bits;  // of the single, when decided
@@ -96,22 +104,24 @@ inline RealResult packed(const Outcome& outcome) {
       std::endian::native == std::endian::little ? number << 32 | value : value << 32 | number);
 }
 
-// A value from 10^-46 to 2^127 as the single nearest to it, rounded as the double-precision
-// rounding's ties to even would.
-[[gnu::always_inline]] inline Outcome nearest_single(const Estimate& e, bool negative) {
-  const std::int64_t biased = e.b + 127;
-  if (biased >= 1) {
-    // 24 bits are kept; the cut ones tell the way.
-    const std::uint64_t cut = e.s & ((std::uint64_t{1} << 40) - 1);
-    if (near(cut, std::uint64_t{1} << 39)) return undecided;
-    const auto kept = static_cast<std::uint32_t>(e.s >> 40);
-    // A carry out of the significand steps into the next binade, as it should.
-    return signed_single((static_cast<std::uint32_t>(biased) << 23 | (kept & 0x7FFFFF)) +
-                             (cut > std::uint64_t{1} << 39 ? 1 : 0),
-                         negative);
-  }
-  // A subnormal single keeps fewer bits: its unit is 2^-149.
-  const std::int64_t shift = 41 - biased;
+// A value from 2^-126 to below L as the single nearest to it, rounded as the
+// double-precision rounding's ties to even would; the singles to come from 10^-46 on are
+// those of subnormal_single and this together.
+[[gnu::always_inline]] inline Outcome normal_single(const Estimate& e, bool negative) {
+  // 24 bits are kept; the cut ones tell the way.
+  const std::uint64_t cut = e.s & ((std::uint64_t{1} << 40) - 1);
+  if (near(cut, std::uint64_t{1} << 39)) return undecided;
+  // Not near the halfway point, the first cut bit tells the way: the 24 bits and it, plus
+  // one, halved. Their leading bit adds one to the biased exponent e.b + 127 put below it,
+  // and a carry out of the significand steps into the next binade, as it should.
+  const auto rounded = static_cast<std::uint32_t>(((e.s >> 39) + 1) >> 1);
+  return signed_single((static_cast<std::uint32_t>(e.b + 126) << 23) + rounded, negative);
+}
+
+// A value from 10^-46 to below 2^-126: a subnormal single keeps fewer bits, its unit is
+// 2^-149.
+[[gnu::always_inline]] inline Outcome subnormal_single(const Estimate& e, bool negative) {
+  const std::int64_t shift = -86 - e.b;
   if (shift > 64) {
     // Below 2^-150, the halfway point between zero and the smallest subnormal.
     if (shift == 65 && e.s > all_ones - margin) return undecided;
@@ -127,18 +137,27 @@ inline RealResult packed(const Outcome& outcome) {
 // The outcomes in the full path's order: an overflow of double precision, then characters
 // left over, then the single-precision range.
 [[gnu::always_inline]] inline Outcome convert(const DecimalReading& reading) {
-  const std::int64_t decade = reading.lowest_decade;
-  if (reading.digits != 0 && decade >= -46 && decade <= 38 && !reading.left_over) {
+  // Every value from 10^-46 to 10^38 has a scale from -64 to 38, its digits being 19 at
+  // most: there the estimate decides. So it does for the other values of such a scale:
+  // below 10^-46 they give a zero single, from 10^39 on an overflow, as their decades
+  // below would. The decade itself is needed only outside, and worked out only there.
+  const std::int64_t scale = reading.scale;
+  if (reading.digits != 0 && scale >= fast_power_lowest && scale <= 38 && !reading.left_over) {
     const Estimate e = estimate(reading);
-    if (e.b < 127) return nearest_single(e, reading.negative);
+    // From 2^-126 to 2^127, where e.b + 126 is 0 to 252: one unsigned comparison.
+    if (static_cast<std::uint64_t>(e.b + 126) <= 252) return normal_single(e, reading.negative);
+    if (e.b < -126) return subnormal_single(e, reading.negative);
     // L lies 2^11 units of S above the largest single, 0xFFFFFF × 2^104.
     constexpr std::uint64_t largest_single = std::uint64_t{0xFFFFFF} << 40;
     if (e.b == 127 && near(e.s, largest_single)) return undecided;
-    if (e.b == 127 && e.s < largest_single) return nearest_single(e, reading.negative);
+    if (e.b == 127 && e.s < largest_single) return normal_single(e, reading.negative);
     return rejected(error_number::real_math_overflow);
   }
   // Below 10^-46 every value is a zero single; from 10^309 on it overflows double
   // precision; from 10^39 to 10^308 it lies between L and the largest double.
+  // 10^decade <= |value| < 10^(decade + 1): the first significant digit is the first of
+  // the digits.
+  const std::int64_t decade = scale + decimal_length(reading.digits) - 1;
   const int beyond_range =
       reading.left_over ? error_number::invalid_real : error_number::real_math_overflow;
   if (reading.digits == 0 || decade + 1 <= -46) {

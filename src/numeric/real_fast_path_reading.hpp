@@ -1,7 +1,7 @@
 // The fast path's reading of a text of the plain form, [sign] (digits [. digits] | . digits)
 // [(E|e|D|d) [sign] digits | sign digits], into the first 19 significant digits and the
-// place of the point; the same steps as RealSummary::add, eight digits at a time. Inline,
-// so that the conversion's entry point reads a text without a call.
+// power of ten they scale by; the same steps as RealSummary::add, fraction digits eight at
+// a time. Inline, so that the conversion's entry point reads a text without a call.
 #pragma once
 
 #include <algorithm>
@@ -19,20 +19,24 @@ namespace coulomb::fast_path {
 // What the fast path reads of a real text that has a mantissa digit.
 struct DecimalReading {
   bool negative;
-  bool left_over;              // characters after those that fit the form
-  std::uint64_t digits;        // the first significant digits, at most 19; 0 for none
-  std::int64_t scale;          // the value is digits × 10^scale, the later digits aside
-  std::int64_t lowest_decade;  // 10^lowest_decade <= |value| < 10^(lowest_decade + 1)
+  bool left_over;        // characters after those that fit the form
+  std::uint64_t digits;  // the first significant digits, at most 19; 0 for none
+  std::int64_t scale;    // the value is digits × 10^scale, the later digits aside
 };
 
-inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
 inline bool is_sign(char c) { return c == '+' || c == '-'; }
+// 0 to 9 for a digit, above 9 for any other character: a digit in one unsigned comparison.
+inline unsigned digit_value(char c) { return static_cast<unsigned char>(c) - unsigned{'0'}; }
 
-// Adds the digits from `p` on to `value` (modulo 2^64), eight characters at a time while
-// eight are left; returns where they end.
+// How digits are taken: one at a time, or eight at a time while eight characters are left.
+enum class Pace { bytes, words };
+inline constexpr std::size_t word_length = 8;
+
+// Adds the digits from `p` on to `value` (modulo 2^64); returns where they end.
+template <Pace pace = Pace::words>
 [[gnu::always_inline]] inline const char* accumulate_digits(const char* p, const char* end,
                                                             std::uint64_t& value) {
-  while (end - p >= 8) {
+  while (pace == Pace::words && end - p >= std::ptrdiff_t{word_length}) {
     const std::uint64_t word = byte_word::load(p);
     const std::uint64_t stops = byte_word::non_digit_bytes_lowest_exact(word);
     if (stops == 0) {
@@ -48,24 +52,30 @@ inline bool is_sign(char c) { return c == '+' || c == '-'; }
     }
     return p + count;
   }
-  for (; p != end && is_digit(*p); ++p) value = value * 10 + static_cast<std::uint64_t>(*p - '0');
+  for (; p != end; ++p) {
+    const unsigned digit = digit_value(*p);
+    if (digit > 9) break;
+    value = value * 10 + digit;
+  }
   return p;
 }
 
 // An exponent from `p` on: a letter and a sign, or either, then digits. It stops growing
-// where the summary's does. Returns where it ends, or
-// nothing when no digit follows.
+// at `stop`, where the summary's does. Returns where it ends, or nothing when no digit
+// follows.
 [[gnu::always_inline]] inline const char* read_exponent(const char* p, const char* end,
-                                                        std::int64_t mantissa_digits,
-                                                        std::int64_t& power) {
+                                                        std::int64_t stop, std::int64_t& power) {
   if (!is_sign(*p)) ++p;
   const bool negative = p != end && *p == '-';
   if (p != end && is_sign(*p)) ++p;
-  if (p == end || !is_digit(*p)) return nullptr;
+  if (p == end || digit_value(*p) > 9) return nullptr;
   // The first digit alone stays below the stop, which is above 5200.
-  power = *p++ - '0';
-  const std::int64_t stop = real_exponent_stop(mantissa_digits);
-  for (; p != end && is_digit(*p); ++p) power = std::min(power * 10 + (*p - '0'), stop);
+  power = digit_value(*p++);
+  for (; p != end; ++p) {
+    const unsigned digit = digit_value(*p);
+    if (digit > 9) break;
+    power = std::min(power * 10 + digit, stop);
+  }
   if (negative) power = -power;
   return p;
 }
@@ -75,15 +85,17 @@ inline bool is_sign(char c) { return c == '+' || c == '-'; }
 [[gnu::always_inline]] inline std::optional<DecimalReading> read_plain(std::string_view text) {
   const char* p = text.data();
   const char* const end = p + text.size();
-  DecimalReading reading{};
-  if (p != end && is_sign(*p)) reading.negative = *p++ == '-';
+  bool negative = false;
+  if (p != end && is_sign(*p)) negative = *p++ == '-';
   // Zeros before the first significant digit count only as mantissa digits; after the
   // point they lower the magnitude by one place each.
   const char* const integer = p;
   while (p != end && *p == '0') ++p;
   const char* const integer_significant = p;
+  // The integer part is most often one to three digits long, where a word step costs more
+  // than the bytes do.
   std::uint64_t digits = 0;
-  p = accumulate_digits(p, end, digits);
+  p = accumulate_digits<Pace::bytes>(p, end, digits);
   const std::int64_t integer_digits = p - integer_significant;
   std::int64_t places = integer_digits;
   std::int64_t mantissa_digits = p - integer;
@@ -95,20 +107,19 @@ inline bool is_sign(char c) { return c == '+' || c == '-'; }
       places = fraction - p;
     }
     fraction_significant = p;
-    p = accumulate_digits(p, end, digits);
+    p = accumulate_digits<Pace::words>(p, end, digits);
     mantissa_digits += p - fraction;
   }
-  const std::int64_t fraction_digits = p - fraction_significant;
   if (mantissa_digits == 0) return std::nullopt;
+  std::int64_t kept = integer_digits + (p - fraction_significant);
 
   std::int64_t power = 0;
   if (p != end && (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd' || is_sign(*p))) {
-    p = read_exponent(p, end, mantissa_digits, power);
+    p = read_exponent(p, end, real_exponent_stop(mantissa_digits), power);
   }
   if (p != end) return std::nullopt;
 
   // Past 19 significant digits the sum above has wrapped: the first 19 again.
-  std::int64_t kept = integer_digits + fraction_digits;
   if (kept > 19) {
     kept = 19;
     digits = 0;
@@ -116,10 +127,39 @@ inline bool is_sign(char c) { return c == '+' || c == '-'; }
     accumulate_digits(integer_significant, integer_significant + from_integer, digits);
     accumulate_digits(fraction_significant, fraction_significant + (19 - from_integer), digits);
   }
-  reading.digits = digits;
-  reading.scale = places + power - kept;
-  reading.lowest_decade = places + power - 1;
-  return reading;
+  return DecimalReading{negative, false, digits, places + power - kept};
+}
+
+// read_plain for a text of at most 19 characters, with fewer values at hand and so fewer
+// registers saved on entry: its digits never wrap the sum, so that the zeros before the
+// first significant one need no count of their own; the value is the sum of all mantissa
+// digits × 10^(exponent − fraction digits). Pace::bytes takes a text shorter than a word
+// (eight characters) with no word step at all.
+inline constexpr std::size_t short_text_length = 19;
+template <Pace pace>
+[[gnu::always_inline]] inline std::optional<DecimalReading> read_short(std::string_view text) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  bool negative = false;
+  if (p != end && is_sign(*p)) negative = *p++ == '-';
+  const char* const integer = p;
+  std::uint64_t digits = 0;
+  p = accumulate_digits<Pace::bytes>(p, end, digits);
+  std::int64_t mantissa_digits = p - integer;
+  std::int64_t fraction_digits = 0;
+  if (p != end && *p == '.') {
+    const char* const fraction = ++p;
+    p = accumulate_digits<pace>(p, end, digits);
+    fraction_digits = p - fraction;
+    mantissa_digits += fraction_digits;
+  }
+  if (mantissa_digits == 0) return std::nullopt;
+  std::int64_t power = 0;
+  if (p != end && (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd' || is_sign(*p))) {
+    p = read_exponent(p, end, real_exponent_stop(mantissa_digits), power);
+  }
+  if (p != end) return std::nullopt;
+  return DecimalReading{negative, false, digits, power - fraction_digits};
 }
 
 }  // namespace coulomb::fast_path

@@ -237,6 +237,68 @@ TEST(RealConversionTest, LongTexts) {
             convert_real_to_double("3333333333333333333333333e-24").bits);
 }
 
+// A text shorter than a word (eight characters) is read a byte at a time; one of up to 19
+// characters with its fraction eight digits at a time where eight are left, and without
+// counting its leading zeros, since its digits cannot wrap the sum; a longer one counts
+// them and sums its first 19 significant digits again. Each form either side of both
+// lengths: plain digits, a point, zeros after it, an exponent, an exact tie that the fast
+// path leaves, a character left over, a value near a subnormal's edge; and the largest
+// sums.
+const std::string_view road_edges[] = {
+    "1234567",
+    "12345678",
+    "123456789",
+    "1.23456",
+    "1.234567",
+    "1.2345678",
+    ".000123",
+    ".0001234",
+    ".00012345",
+    "12.5e+3",
+    "12.5e+31",
+    "12.5e+301",
+    "6.00E10",
+    "6.000E10",
+    "6.0000E10",
+    "123456x",
+    "1234567x",
+    "12345678x",
+    "1.4E-45",
+    "1.40E-45",
+    "1.401E-45",
+    "-000001",
+    "-0000001",
+    "-00000001",
+    "1234567890123456789",
+    "12345678901234567890",
+    "123456789012345678901",
+    "9999999999999999999",
+    "99999999999999999999",
+    "999999999999999999999",
+    "1.23456789012345678",
+    "1.234567890123456789",
+    "1.2345678901234567890",
+    "0.00000000000000001",
+    "0.000000000000000001",
+    "0.0000000000000000001",
+    "6.00000000000000E10",
+    "6.000000000000000E10",
+    "6.0000000000000000E10",
+    "123456789012345678x",
+    "1234567890123456789x",
+    "12345678901234567890x",
+};
+
+TEST(RealConversionTest, TextsAtTheLengthsWhereTheReadingChangesAgreeWithTheFullPath) {
+  for (const std::string_view text : road_edges) {
+    SCOPED_TRACE(shown(text));
+    const RealResult result = convert_real(text);
+    const RealResult full = convert_real_through_extended(RealSummary::of(text));
+    EXPECT_EQ(result.error, full.error);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(result.value), std::bit_cast<std::uint32_t>(full.value));
+  }
+}
+
 struct RoundingCase {
   std::uint64_t double_bits;
   std::uint32_t single_bits;

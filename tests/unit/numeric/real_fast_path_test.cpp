@@ -71,7 +71,7 @@ const Case cases[] = {
 };
 
 // What the fast path leaves, the full path alone decides; what it decides must agree.
-void expect_full_path_result(const char* text, const FastResult& fast) {
+void expect_full_path_result(std::string_view text, const FastResult& fast) {
   if (fast.path != FastPath::decided) return;
   const RealResult full = convert_real_through_extended(RealSummary::of(text));
   EXPECT_EQ(fast.result.error, full.error);
@@ -85,6 +85,51 @@ TEST(RealFastPathTest, LeavesTheTextsNearAnEdgeToTheFullPath) {
     const FastResult fast = convert_real_fast(std::string_view(c.text));
     EXPECT_EQ(fast.path, c.path);
     expect_full_path_result(c.text, fast);
+  }
+}
+
+// The estimate decides every reading of a scale from -64 to 38, whatever its decade; the
+// other readings go by their decade. Each end, one step either side, with one digit and
+// with nineteen: zero singles, normal ones and overflows; and the decades by 2^1024, where
+// a text shorter than a word has its decade from its digits' sum.
+const char* const scale_ends[] = {
+    "1e-64",
+    "1e-65",
+    "1234567890123456789e-64",
+    "1234567890123456789e-65",
+    "9999999999999999999e-64",
+    "9999999999999999999e-65",
+    "1e38",
+    "1e39",
+    "3e38",
+    "34e37",
+    "35e38",
+    "1234567890123456789e38",
+    "1234567890123456789e39",
+    "-1e-52",
+    "-1234567e-52",
+    "17e307",
+    "18e307",
+    "9e308",
+    "10e308",
+    "100e307",
+    "1e309",
+};
+
+TEST(RealFastPathTest, DecidesAtBothEndsOfTheEstimatesScales) {
+  for (const std::string_view text : scale_ends) {
+    SCOPED_TRACE(text);
+    const FastResult fast = convert_real_fast(text);
+    EXPECT_EQ(fast.path, FastPath::decided);
+    expect_full_path_result(text, fast);
+    if (text.size() > fast_path::short_text_length) continue;  // too long for the short reading
+    const FastResult short_text = convert_real_fast_short<fast_path::Pace::words>(text);
+    EXPECT_EQ(short_text.path, FastPath::decided);
+    expect_full_path_result(text, short_text);
+    if (text.size() >= fast_path::word_length) continue;
+    const FastResult shorter_than_a_word = convert_real_fast_short<fast_path::Pace::bytes>(text);
+    EXPECT_EQ(shorter_than_a_word.path, FastPath::decided);
+    expect_full_path_result(text, shorter_than_a_word);
   }
 }
 
