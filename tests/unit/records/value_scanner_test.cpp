@@ -414,11 +414,21 @@ TEST(ValueScanner, BlankLinesClearThePendingLineEnd) {
     std::string text;
     bool pending_after;  // after the value 5, before the statement's end
   };
-  // Forty blanks fill two chunks of sixteen and a word.
+  // Forty blanks fill two chunks of sixteen and a word; an LF after twenty falls in the
+  // second chunk of a pair.
   const std::string blanks(40, ' ');
-  const PendingRow rows[] = {{"  \n 5 x\n", false},    {"  5 x\n", true},
-                             {"\n5 x\n", false},       {blanks + "\n" + blanks + "5 x\n", false},
-                             {blanks + "5 x\n", true}, {blanks.substr(14) + "\r\n5 x\n", false}};
+  const std::string twenty_blanks(20, ' ');
+  // clang-format off
+  const PendingRow rows[] = {
+      {"  \n 5 x\n", false},
+      {"  5 x\n", true},
+      {"\n5 x\n", false},
+      {blanks + "\n" + blanks + "5 x\n", false},
+      {twenty_blanks + "\n" + twenty_blanks + "5 x\n", false},
+      {blanks + "5 x\n", true},
+      {blanks.substr(14) + "\r\n5 x\n", false},
+  };
+  // clang-format on
   const auto pending_after = [](const std::string& text, ScanPace pace) {
     ScriptedStream stream(redirected, {text});
     stream.unit.line_end.ended_early();
