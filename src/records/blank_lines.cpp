@@ -4,8 +4,8 @@
 #include "records/blank_lines.hpp"
 
 #include <cstdint>
-#include <cstring>
 
+#include "numeric/byte_chunks.hpp"
 #include "numeric/byte_words.hpp"
 
 namespace coulomb {
@@ -18,26 +18,18 @@ constexpr std::uint64_t blank_word = byte_word::each_byte(' ');
 // 0xFF in each byte marked 0x80: each mark becomes 0x100 less 1.
 constexpr std::uint64_t whole_bytes(std::uint64_t marked) { return (marked << 1) - (marked >> 7); }
 
-constexpr std::size_t chunk_size = 16;
-using Chunk = unsigned char __attribute__((vector_size(chunk_size)));
+using byte_chunk::Chunk;
 
 // All bits set in each byte of `passed` that is a blank, an LF, or a CR whose LF is the next
-// byte of the chunk at `at`, and in each byte of `line_feeds` that is an LF. The bytes are
-// compared at once, as a vector where the machine has them.
+// byte of the chunk at `at`, and in each byte of `line_feeds` that is an LF.
 void classify_chunk(const char* at, Chunk& passed, Chunk& line_feeds) {
   Chunk bytes;
-  std::memcpy(&bytes, at, chunk_size);
+  byte_chunk::load(at, bytes);
   line_feeds = Chunk(bytes == '\n');
   // Each byte's next lined up with it; the last one has none in the chunk.
   const Chunk next_line_feeds = __builtin_shufflevector(line_feeds, Chunk{}, 1, 2, 3, 4, 5, 6, 7, 8,
                                                         9, 10, 11, 12, 13, 14, 15, 16);
   passed = Chunk(bytes == ' ') | line_feeds | (Chunk(bytes == '\r') & next_line_feeds);
-}
-
-bool all_bits_set(const Chunk& chunk) {
-  std::uint64_t halves[2];
-  std::memcpy(halves, &chunk, chunk_size);
-  return (halves[0] & halves[1]) == ~std::uint64_t{0};
 }
 
 // How many bytes open the chunks of sixteen of `text` that a run of blank lines passes over;
@@ -50,22 +42,21 @@ std::size_t chunks_of_blank_lines(std::string_view text, bool& line_finished) {
   Chunk next_passed;
   Chunk next_line_feeds;
   std::size_t taken = 0;
+  constexpr std::size_t chunk_size = byte_chunk::size;
   for (; text.size() - taken >= 2 * chunk_size; taken += 2 * chunk_size) {
     classify_chunk(text.data() + taken, passed, line_feeds);
     classify_chunk(text.data() + taken + chunk_size, next_passed, next_line_feeds);
-    if (!all_bits_set(passed & next_passed)) break;
+    if (!byte_chunk::all_bits_set(passed & next_passed)) break;
     line_feeds_passed |= line_feeds | next_line_feeds;
   }
   if (text.size() - taken >= chunk_size) {
     classify_chunk(text.data() + taken, passed, line_feeds);
-    if (all_bits_set(passed)) {
+    if (byte_chunk::all_bits_set(passed)) {
       line_feeds_passed |= line_feeds;
       taken += chunk_size;
     }
   }
-  std::uint64_t halves[2];
-  std::memcpy(halves, &line_feeds_passed, chunk_size);
-  if ((halves[0] | halves[1]) != 0) line_finished = true;
+  if (byte_chunk::any_bit_set(line_feeds_passed)) line_finished = true;
   return taken;
 }
 
