@@ -9,36 +9,13 @@
 #include "numeric/character_runs.hpp"
 #include "numeric/integer_conversion.hpp"
 #include "numeric/real_conversion.hpp"
+#include "records/blank_lines.hpp"
 
 namespace coulomb {
 
 namespace {
 
 bool is_line_end(char c) { return c == '\r' || c == '\n'; }
-
-// The length of the blank and empty lines (and the blanks of the next) that open `text`
-// before the value of a redirected input. Each LF finishes only its own line, and the scan
-// goes on as after a blank; a CR finishes its line at the next LF, whatever comes between.
-// A CR whose LF is not in the text stays for the character path, which reads on; so does
-// every line end on a console, where it drops the rest of the typed line.
-std::size_t take_blank_lines(PendingLineEnd& line_end, std::string_view text) {
-  std::string_view rest = text;
-  bool line_finished = false;
-  for (;;) {
-    rest.remove_prefix(leading_blanks(rest));
-    if (rest.empty() || (rest.front() != '\n' && rest.front() != '\r')) break;
-    std::size_t line_feed = 0;
-    if (rest.front() == '\r') {
-      // CR LF, the common line end, needs no search.
-      line_feed = rest.size() > 1 && rest[1] == '\n' ? 1 : rest.find('\n', 1);
-      if (line_feed == std::string_view::npos) break;
-    }
-    line_finished = true;
-    rest.remove_prefix(line_feed + 1);
-  }
-  if (line_finished) line_end.ended_by_input();
-  return text.size() - rest.size();
-}
 
 }  // namespace
 
@@ -133,8 +110,15 @@ void ValueScanner::take_runs_in_record(ConsoleUnit& unit, bool redirected) {
   }
   if (passes_blanks_over()) {
     const std::string_view after = rest.substr(taken);
-    taken += redirected && value_.empty() ? take_blank_lines(unit.line_end, after)
-                                          : leading_blanks(after);
+    // On a console every line end drops the rest of the typed line: the character path
+    // takes it.
+    if (redirected && value_.empty()) {
+      const BlankLines lines = leading_blank_lines(after);
+      if (lines.line_finished) unit.line_end.ended_by_input();
+      taken += lines.length;
+    } else {
+      taken += leading_blanks(after);
+    }
   }
   unit.read_position += int(taken);
 }

@@ -63,16 +63,19 @@ TEST(CharacterRuns, AgreeWithACountAtEveryStretch) {
   }
 }
 
-// Each byte value as the one odd byte at each place of a run two words long.
+// Each byte value as the one odd byte at each place of a run two words long, and of one
+// that fills two chunks of sixteen and a word and a half.
 TEST(CharacterRuns, EveryByteValue) {
   for (const RunKind& run : run_kinds) {
     for (int value = 0; value < 256; ++value) {
       const char c = static_cast<char>(value);
-      for (std::size_t at = 0; at < 16; ++at) {
-        std::string text(16, run.fill);
-        text[at] = c;
-        EXPECT_EQ(run.length(text), run.of_run(c) ? 16 : at)
-            << run.name << ": " << value << " at " << at;
+      for (const std::size_t size : {std::size_t{16}, std::size_t{44}}) {
+        for (std::size_t at = 0; at < size; ++at) {
+          std::string text(size, run.fill);
+          text[at] = c;
+          EXPECT_EQ(run.length(text), run.of_run(c) ? size : at)
+              << run.name << ": " << value << " at " << at << " of " << size;
+        }
       }
     }
   }

@@ -347,15 +347,89 @@ TEST(ValueScanner, RunsOfBlanksAndDigits) {
   for (const Row& row : rows) check(row);
 }
 
+// The blank lines that the runs take sixteen and eight bytes at a time, with their line
+// ends and the byte that stops them at each place in a chunk, a word and a block.
+TEST(ValueScanner, BlankLinesAtEachPlace) {
+  std::vector<Row> rows;
+  const auto add = [&rows](std::string text) {
+    rows.push_back(
+        {"", redirected, {std::move(text) + "2.5\n7\n"}, sequence, {two_and_half, 7}, 0, ""});
+  };
+  for (std::size_t blanks = 0; blanks <= 40; ++blanks) {
+    const std::string before(blanks, ' ');
+    for (const char* line_end : {"\n", "\r\n"}) {
+      add(before + line_end);                                    // the value after it
+      add(before + line_end + std::string(23, ' ') + line_end);  // a second blank line
+      add(before + line_end + before);                           // the value's own blanks
+    }
+    add(before + "\t \n");                            // a tab, left to the byte after the word
+    add(before + "\r 9 \n" + before + "\n");          // a CR drops the rest of its line
+    add(before + "\r\r\n");                           // a CR whose next byte is none of its LF
+    add(before + "\n" + std::string(7, ' ') + "\n");  // a blank line one word long
+  }
+  // Blocks of 132 bytes whose last byte is a CR or an LF, and blocks cut where a chunk ends.
+  for (std::size_t blanks : {115U, 116U, 130U, 131U, 132U, 133U}) {
+    add(std::string(blanks, ' ') + "\r\n");
+    add(std::string(blanks, ' ') + "\n\r\n");
+  }
+  rows.push_back({"a pipe read cut after a CR",
+                  redirected,
+                  {std::string(31, ' ') + "\r", "\n" + std::string(31, ' ') + "\n2.5\n7\n"},
+                  sequence,
+                  {two_and_half, 7},
+                  0,
+                  ""});
+  rows.push_back({"a value after 32 blank lines of one LF each",
+                  redirected,
+                  {std::string(32, '\n') + "2.5\n7\n"},
+                  sequence,
+                  {two_and_half, 7},
+                  0,
+                  ""});
+  // Bytes that a looser test would take for blanks or line ends, in a chunk of blanks, stop
+  // the run where the character path stops: both paces give the same outcome, whatever the value
+  // makes of it.
+  for (const char stop : {'\0', '\x02', '\x08', '\x0B', '\x0C', '"', '(', '*', '\x8A', '\xA0'}) {
+    const Row row{
+        "",       redirected, {std::string(20, ' ') + stop + std::string(20, ' ') + "\n2.5\n7\n"},
+        sequence, {},         0,
+        ""};
+    const Outcome runs = run(row, ScanPace::Runs);
+    const Outcome characters = run(row, ScanPace::Characters);
+    EXPECT_EQ(hex(runs.items), hex(characters.items)) << int(stop);
+    EXPECT_EQ(runs.error, characters.error) << int(stop);
+    EXPECT_EQ(runs.rest, characters.rest) << int(stop);
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string name = "row " + std::to_string(i);
+    rows[i].name = name.c_str();
+    check(rows[i]);
+  }
+}
+
 // Redirected input brings no pending line end in the program, but the blank lines that the
 // runs pass over finish lines all the same.
 TEST(ValueScanner, BlankLinesClearThePendingLineEnd) {
   struct PendingRow {
-    const char* text;
+    std::string text;
     bool pending_after;  // after the value 5, before the statement's end
   };
-  const PendingRow rows[] = {{"  \n 5 x\n", false}, {"  5 x\n", true}, {"\n5 x\n", false}};
-  const auto pending_after = [](const char* text, ScanPace pace) {
+  // Forty blanks fill two chunks of sixteen and a word; an LF after twenty falls in the
+  // second chunk of a pair.
+  const std::string blanks(40, ' ');
+  const std::string twenty_blanks(20, ' ');
+  // clang-format off
+  const PendingRow rows[] = {
+      {"  \n 5 x\n", false},
+      {"  5 x\n", true},
+      {"\n5 x\n", false},
+      {blanks + "\n" + blanks + "5 x\n", false},
+      {twenty_blanks + "\n" + twenty_blanks + "5 x\n", false},
+      {blanks + "5 x\n", true},
+      {blanks.substr(14) + "\r\n5 x\n", false},
+  };
+  // clang-format on
+  const auto pending_after = [](const std::string& text, ScanPace pace) {
     ScriptedStream stream(redirected, {text});
     stream.unit.line_end.ended_early();
     ValueScanner scanner(pace);
