@@ -46,9 +46,14 @@ fi
 # many test runs a program that ended at once with no output while servers came and went.
 # A test run starts one server to stay and one program that starts the services, each with
 # nothing of the caller's open: they outlive the test that starts them, and a test's output
-# ends only when every holder of its pipes is gone.
+# ends only when every holder of its pipes is gone. A second server cannot start for the
+# prefix while one runs: the one that created the prefix ends within seconds, and one that
+# stays (another test run's) serves this run too.
 if [ "${1-}" = --start ]; then
-  wineserver -p </dev/null >/dev/null 2>&1
+  tries=0
+  until wineserver -p </dev/null >/dev/null 2>&1 || [ $((tries += 1)) -gt 20 ]; do
+    sleep 0.5
+  done
   wine cmd.exe /c exit </dev/null >/dev/null 2>&1
   exit 0
 fi
