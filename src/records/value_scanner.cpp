@@ -90,7 +90,7 @@ int ValueScanner::collect(InputStream& in) {
 
 int ValueScanner::take_runs(InputStream& in) {
   ConsoleUnit& unit = in.unit;
-  const bool redirected = !in.source.is_character_device();
+  const bool redirected = !in.console;
   // A used-up record is read again at once, as taking the next character would.
   for (;;) {
     take_runs_in_record(unit, redirected);
