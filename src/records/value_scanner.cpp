@@ -115,7 +115,7 @@ int ValueScanner::take_runs(InputStream& in) {
   }
 }
 
-void ValueScanner::take_runs_in_record(ConsoleUnit& unit) {
+inline void ValueScanner::take_runs_in_record(ConsoleUnit& unit) {
   const std::string_view rest = rest_of_record(unit);
   std::size_t taken = 0;
   // A digit belongs to the value in every mode (no quote character is a digit).
