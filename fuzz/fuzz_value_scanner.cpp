@@ -37,14 +37,14 @@ class BlockInput final : public coulomb::ByteSource {
   BlockInput(bool console, bool fails_at_end, const std::uint8_t* sizes, std::string_view bytes)
       : console_(console), fails_(fails_at_end), sizes_(sizes), bytes_(bytes) {}
 
-  coulomb::SourceRead read(char* buffer, int size) override {
-    if (bytes_.empty()) return {0, fails_};
+  int read(char* buffer, int size) override {
+    if (bytes_.empty()) return fails_ ? coulomb::read_failed : 0;
     if (block_left_ == 0) block_left_ = 1 + sizes_[next_size_++ % 3] % 160;
     const int n = std::min({size, block_left_, int(bytes_.size())});
     std::memcpy(buffer, bytes_.data(), std::size_t(n));
     bytes_.remove_prefix(std::size_t(n));
     block_left_ -= n;
-    return {n, false};
+    return n;
   }
   bool is_character_device() const override { return console_; }
 

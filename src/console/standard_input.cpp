@@ -9,9 +9,10 @@ namespace {
 
 class StandardInput final : public ByteSource {
  public:
-  SourceRead read(char* buffer, int size) override {
-    const platform::ReadResult result = platform::read(platform::standard_input, buffer, size);
-    return {result.count, result.failed};
+  // The platform's failure value is the source's: the read passes straight through.
+  static_assert(platform::read_failed == read_failed);
+  int read(char* buffer, int size) override {
+    return platform::read(platform::standard_input, buffer, size);
   }
   bool is_character_device() const override {
     return platform::is_character_device(platform::standard_input);

@@ -34,16 +34,16 @@ const char* const* environment();
 
 // --- Byte transfers -------------------------------------------------------------------
 
-struct ReadResult {
-  int count;    // 0 at end of input (a pipe whose writing end has closed included)
-  bool failed;  // no usable input: a directory, a closed descriptor, an I/O error
-};
+// What a read gives when there is no usable input: a directory, a closed descriptor, an
+// I/O error.
+inline constexpr int read_failed = -1;
 
 // Reads at most `size` bytes, untranslated, waiting for them when the descriptor does not
-// wait by itself. On a terminal, whatever its mode, one call gives at most one whole typed
-// line, ending in one CR LF as a console gives it, at most 132 bytes of it; the rest of the
-// line is kept for the next call.
-ReadResult read(int descriptor, char* buffer, int size);
+// wait by itself: their count, 0 at the end of input (a pipe whose writing end has closed
+// included), or read_failed. On a terminal, whatever its mode, one call gives at most one
+// whole typed line, ending in one CR LF as a console gives it, at most 132 bytes of it; the
+// rest of the line is kept for the next call.
+int read(int descriptor, char* buffer, int size);
 
 enum class WriteCause {
   None,          // everything was written

@@ -41,18 +41,25 @@ bool classify(int descriptor) {
   return S_ISCHR(st.st_mode);
 }
 
-// Reads what is there. A descriptor that does not wait by itself (O_NONBLOCK) is waited
-// on until it is readable: its flags belong to every process that shares it, so they are
-// left as they are.
-ReadResult read_waiting(int descriptor, char* buffer, int size) {
+// A read that failed: one that a signal interrupted is made again, and a descriptor that
+// does not wait by itself (O_NONBLOCK) is waited on until it is readable; its flags belong
+// to every process that shares it, so they are left as they are.
+[[gnu::noinline]] int read_again(int descriptor, char* buffer, int size) {
   for (;;) {
+    if (errno != EINTR) {
+      if (errno != EAGAIN && errno != EWOULDBLOCK) return read_failed;
+      pollfd readable = {descriptor, POLLIN, 0};
+      poll(&readable, 1, -1);
+    }
     const ssize_t n = ::read(descriptor, buffer, size_t(size));
-    if (n >= 0) return {int(n), false};
-    if (errno == EINTR) continue;
-    if (errno != EAGAIN && errno != EWOULDBLOCK) return {0, true};
-    pollfd readable = {descriptor, POLLIN, 0};
-    poll(&readable, 1, -1);
+    if (n >= 0) return int(n);
   }
+}
+
+// Reads what is there; the failures are out of the way of the usual read.
+int read_waiting(int descriptor, char* buffer, int size) {
+  const ssize_t n = ::read(descriptor, buffer, size_t(size));
+  return n >= 0 ? int(n) : read_again(descriptor, buffer, size);
 }
 
 // A terminal in the modes it had when the program's read began.
@@ -102,6 +109,17 @@ class Terminal final : public TerminalSource {
 
 TerminalLines terminal_lines;
 
+// A character device, a terminal when the query of its modes tells so.
+[[gnu::noinline]] int read_character_device(int descriptor, char* buffer, int size) {
+  termios modes;
+  if (tcgetattr(descriptor, &modes) == 0) {
+    Terminal terminal(descriptor, modes);
+    const ReadResult result = terminal_lines.read(terminal, buffer, size);
+    return result.failed ? read_failed : result.count;
+  }
+  return read_waiting(descriptor, buffer, size);
+}
+
 void on_sigfpe(int /*signal*/, siginfo_t* info, void* /*context*/) {
   // Sent by a process (kill, sigqueue, tkill, or queued with any code of its choosing),
   // not raised by an instruction: nothing faulted and nothing runs again, so the handler
@@ -136,14 +154,10 @@ void for_each_environment_entry(EntryVisit visit, void* context) {
   for (char** entry = environ; *entry != nullptr; ++entry) visit(*entry, context);
 }
 
-ReadResult read(int descriptor, char* buffer, int size) {
-  // Only a character device can be a terminal: files and pipes cost no extra call. The
-  // one query of the terminal's modes tells that it is one.
-  termios modes;
-  if (character_device[descriptor] && tcgetattr(descriptor, &modes) == 0) {
-    Terminal terminal(descriptor, modes);
-    return terminal_lines.read(terminal, buffer, size);
-  }
+int read(int descriptor, char* buffer, int size) {
+  // Only a character device can be a terminal: files and pipes cost no extra call, and
+  // the usual read no more than the system's.
+  if (character_device[descriptor]) return read_character_device(descriptor, buffer, size);
   return read_waiting(descriptor, buffer, size);
 }
 

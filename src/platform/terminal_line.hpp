@@ -7,6 +7,12 @@
 
 namespace platform {
 
+// What a read of the terminal, and of the lines assembled from it, gives.
+struct ReadResult {
+  int count;    // 0 at the end of input
+  bool failed;  // no usable input
+};
+
 // How the terminal hands over what is typed.
 struct TerminalSettings {
   // Canonical mode: the terminal edits the line itself and hands it over when it ends.

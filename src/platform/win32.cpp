@@ -134,13 +134,13 @@ void for_each_environment_entry(EntryVisit visit, void* context) {
 
 // --- Byte transfers -------------------------------------------------------------------
 
-ReadResult read(int descriptor, char* buffer, int size) {
+int read(int descriptor, char* buffer, int size) {
   DWORD count;
   if (ReadFile(standard[descriptor].handle, buffer, DWORD(size), &count, nullptr))
-    return {int(count), false};
+    return int(count);
   // The writing end of the pipe has closed: that is the end of the input.
-  if (GetLastError() == ERROR_BROKEN_PIPE) return {0, false};
-  return {0, true};
+  if (GetLastError() == ERROR_BROKEN_PIPE) return 0;
+  return read_failed;
 }
 
 Transfer transfer(int descriptor, const char* bytes, int size) {

@@ -30,8 +30,8 @@ struct Reply {
 // At a console one read gives at most 128 bytes of the typed line; the rest of a longer
 // line is never read.
 void read_console_reply(Reply& reply) {
-  const platform::ReadResult r = platform::read(platform::standard_input, reply.chars, reply_size);
-  const std::string_view read(reply.chars, r.failed ? 0 : size_t(r.count));
+  const int count = platform::read(platform::standard_input, reply.chars, reply_size);
+  const std::string_view read(reply.chars, count == platform::read_failed ? 0 : size_t(count));
   reply.length = int(console_reply(read).size());
 }
 

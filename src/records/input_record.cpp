@@ -11,44 +11,39 @@ namespace coulomb {
 namespace {
 
 constexpr char line_feed = '\n';
-constexpr char ctrl_z = 26;
 
 }  // namespace
 
-int read_block(InputStream& in) {
+int complete_block(InputStream& in, int first) {
   ConsoleUnit& unit = in.unit;
-  unit.empty();
-  // A block is complete when it is full, ends a line, or the input has ended. A pipe, a
-  // socket or a slow writer hands a line over in pieces; each piece is only part of it.
-  int n = 0;
-  bool ended = false;
-  while (n < ConsoleUnit::record_size && (n == 0 || unit.record[n - 1] != line_feed)) {
-    const SourceRead result = in.source.read(unit.record + n, ConsoleUnit::record_size - n);
-    // A failed read gives no bytes, not even those taken before it.
-    if (result.failed) return error_number::file_not_open_for_reading;
-    if (result.count == 0) {
-      ended = true;
-      break;
-    }
-    n += result.count;
+  // A failed read gives no bytes, not even those taken before it.
+  unit.last_index = -1;
+  if (first < 0) return error_number::file_not_open_for_reading;
+  // A pipe, a socket or a slow writer hands a line over in pieces, each only part of it.
+  int n = first;
+  bool ended = n == 0;
+  while (!ended && n < ConsoleUnit::record_size && unit.record[n - 1] != line_feed) {
+    const int count = in.source.read(unit.record + n, ConsoleUnit::record_size - n);
+    if (count < 0) return error_number::file_not_open_for_reading;
+    ended = count == 0;
+    n += count;
   }
-  unit.last_index = n - 1;
   if (n == 0) {
     unit.end_of_input = true;
     return error_number::end_of_file_encountered;
   }
+  unit.last_index = n - 1;
   // A last line without a line end reads as if it had one. Only a block that ended short
   // of its line end can get here, so there is room for the LF.
   if (ended) unit.record[++unit.last_index] = line_feed;
   // A console line holds at most 130 characters besides its CR LF.
-  if (in.source.is_character_device() && n == ConsoleUnit::record_size &&
-      unit.record[n - 1] != line_feed) {
+  if (in.console && n == ConsoleUnit::record_size && unit.record[n - 1] != line_feed) {
     return error_number::terminal_buffer_overflow;
   }
   // A line whose last character is Ctrl-Z ends the input. The byte looked at is the third
   // from the end of the block's own bytes: on a console the character before CR LF, with
   // redirected input wherever that falls in the block.
-  if (n >= 3 && unit.record[n - 3] == ctrl_z) {
+  if (n >= 3 && unit.record[n - 3] == ConsoleUnit::ctrl_z) {
     unit.end_of_input = true;
     return error_number::end_of_file_encountered;
   }
@@ -66,7 +61,7 @@ int take_character(InputStream& in, char& c) {
 
 int finish_line(InputStream& in) {
   ConsoleUnit& unit = in.unit;
-  if (in.source.is_character_device()) {
+  if (in.console) {
     // A statement that has taken nothing still consumes one typed line.
     if (unit.read_position == 0 && unit.last_index == -1) {
       if (const int error = read_block(in)) return error;

@@ -17,6 +17,11 @@ namespace {
 
 bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 
+// The bytes of the record still to take.
+std::string_view rest_of_record(const ConsoleUnit& unit) {
+  return {unit.record + unit.read_position, std::size_t(unit.last_index + 1 - unit.read_position)};
+}
+
 }  // namespace
 
 void ValueScanner::start() {
@@ -90,36 +95,35 @@ int ValueScanner::collect(InputStream& in) {
 
 int ValueScanner::take_runs(InputStream& in) {
   ConsoleUnit& unit = in.unit;
-  const bool redirected = !in.source.is_character_device();
+  // Redirected blank lines before a value are passed over block after block: nothing that
+  // chooses them changes while they last. On a console every line end drops the rest of
+  // the typed line: the character path takes it.
+  if (!in.console && value_.empty() && passes_blanks_over()) {
+    for (;;) {
+      const BlankLines lines = leading_blank_lines(rest_of_record(unit));
+      if (lines.line_finished) unit.line_end.ended_by_input();
+      unit.read_position += int(lines.length);
+      if (unit.read_position <= unit.last_index) break;
+      if (const int error = read_block(in)) return error;
+    }
+  }
   // A used-up record is read again at once, as taking the next character would.
   for (;;) {
-    take_runs_in_record(unit, redirected);
+    take_runs_in_record(unit);
     if (unit.read_position <= unit.last_index) return 0;
     if (const int error = read_block(in)) return error;
   }
 }
 
-void ValueScanner::take_runs_in_record(ConsoleUnit& unit, bool redirected) {
-  const std::string_view rest(unit.record + unit.read_position,
-                              std::size_t(unit.last_index + 1 - unit.read_position));
+inline void ValueScanner::take_runs_in_record(ConsoleUnit& unit) {
+  const std::string_view rest = rest_of_record(unit);
   std::size_t taken = 0;
   // A digit belongs to the value in every mode (no quote character is a digit).
   if (!rest.empty() && rest[0] >= '0' && rest[0] <= '9') {
     taken = leading_digits(rest);
     value_.add_digits(rest.substr(0, taken));
   }
-  if (passes_blanks_over()) {
-    const std::string_view after = rest.substr(taken);
-    // On a console every line end drops the rest of the typed line: the character path
-    // takes it.
-    if (redirected && value_.empty()) {
-      const BlankLines lines = leading_blank_lines(after);
-      if (lines.line_finished) unit.line_end.ended_by_input();
-      taken += lines.length;
-    } else {
-      taken += leading_blanks(after);
-    }
-  }
+  if (passes_blanks_over()) taken += leading_blanks(rest.substr(taken));
   unit.read_position += int(taken);
 }
 

@@ -43,7 +43,8 @@ class ValueScanner {
   // Takes the digits and the passed-over blanks (and, redirected, blank lines) that come
   // next, as the character path would take them one by one, reading blocks as needed.
   int take_runs(InputStream& in);
-  void take_runs_in_record(ConsoleUnit& unit, bool redirected);
+  // The digits and the passed-over blanks that open the rest of the record.
+  void take_runs_in_record(ConsoleUnit& unit);
   // A blank or tab now changes nothing: the value has not begun, or is parenthesised.
   bool passes_blanks_over() const;
   // A line end just taken inside a value: finishes its line.

@@ -27,12 +27,12 @@ class ScriptedSource final : public ByteSource {
   ScriptedSource(Input input, std::vector<std::string> reads)
       : reads_(std::move(reads)), console_(input == Input::Console) {}
 
-  SourceRead read(char* buffer, int size) override {
+  int read(char* buffer, int size) override {
     ++calls;
-    if (next_ == reads_.size()) return {0, false};
+    if (next_ == reads_.size()) return 0;
     if (reads_[next_] == failed_read) {
       ++next_;
-      return {0, true};
+      return read_failed;
     }
     const std::string& bytes = reads_[next_];
     const int n = std::min(size, int(bytes.size() - offset_));
@@ -42,7 +42,7 @@ class ScriptedSource final : public ByteSource {
       ++next_;
       offset_ = 0;
     }
-    return {n, false};
+    return n;
   }
   bool is_character_device() const override { return console_; }
 

@@ -20,6 +20,7 @@ struct BlockRow {
 };
 
 const std::string x100(100, 'x');
+const std::string x129(129, 'x');
 
 // A block is complete when it holds 132 bytes, ends in LF, or the input has ended; only
 // the end of the input adds an LF. Before issue 9 every short read was a complete block
@@ -32,6 +33,9 @@ TEST(InputRecord, BlockCompletion) {
       {"lines in one read stay together", {"1\n2\n"},                "1\n2\n",         0,    1},
       {"a line in two pieces",            {"1", "5\n2\n"},           "15\n2\n",        0,    2},
       {"a line a byte at a time",         {"2", "5", "\n"},          "25\n",           0,    3},
+      {"an empty line in one read",       {"\n", "2\n"},             "\n",             0,    1},
+      {"132 bytes in one read are full",  {x100 + x100},             x100 + x100.substr(0, 32),
+                                                                                       0,    1},
       {"a piece ending in LF is whole",   {"1\n", "2\n"},            "1\n",            0,    1},
       {"a CR LF split between pieces",    {"7\r", "\n"},             "7\r\n",          0,    2},
       {"the end after a partial line",    {"15"},                    "15\n",           0,    2},
@@ -41,6 +45,8 @@ TEST(InputRecord, BlockCompletion) {
                                                                                        0,    2},
       {"132 bytes and no LF at a console",{x100, x100}, x100 + x100.substr(0, 32),     6407, 2,
        Input::Console},
+      {"132 bytes at a console in one read",{x100 + x100}, x100 + x100.substr(0, 32),   6407, 1,
+       Input::Console},
       {"a failed read after some bytes",  {"12", failed_read},       "",               6500, 2},
       {"a failed read at once",           {failed_read},             "",               6500, 1},
       // The Ctrl-Z rule looks at the third byte from the end of the completed block.
@@ -48,6 +54,9 @@ TEST(InputRecord, BlockCompletion) {
       {"Ctrl-Z CR LF split after CR",     {"\x1a\r", "\n"},          "\x1a\r\n",       6501, 2},
       {"Ctrl-Z inside a split line",      {"12\x1a" "34", "\n\n"},   "12\x1a" "34\n\n",0,    2},
       {"Ctrl-Z before a partial end",     {"\x1a" "1"},              "\x1a" "1\n",     0,    2},
+      {"Ctrl-Z CR LF in one read",        {"1\x1a\r\n", "2\n"},      "1\x1a\r\n",      6501, 1},
+      {"Ctrl-Z ending a full block",      {x129 + "\x1a\r\n"},       x129 + "\x1a\r\n",
+                                                                                       6501, 1},
   };
   // clang-format on
   for (const BlockRow& row : rows) {

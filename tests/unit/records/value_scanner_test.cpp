@@ -227,6 +227,9 @@ TEST(ValueScanner, ConsoleLinesAndEndOfInput) {
        sequence, {kept, kept}, 6407, ""},
       {"the line is refused before its value is used", console,
        {std::string("5").append(130, ' ').append("\r\n")}, sequence, {kept, kept}, 6407, ""},
+      // A console read gives one typed line; whatever else it gives goes with that line.
+      {"a blank line drops the rest of its console read", console, {" \r\n2.5\r\n", "7\r\n",
+       "3\r\n"}, sequence, {0x40E00000, 3}, 0, ""},
       {"redirected lines of any length", redirected,
        {std::string(300, ' ') + "5 " + std::string(300, 'x') + "\n3\n"}, sequence, {five, 3}, 0,
        ""},
