@@ -7,6 +7,12 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "numeric/byte_words.hpp"
+
 namespace coulomb::byte_chunk {
 
 constexpr std::size_t size = 16;
@@ -28,6 +34,27 @@ inline bool any_bit_set(const Chunk& chunk) {
   std::uint64_t halves[2];
   std::memcpy(halves, &chunk, size);
   return (halves[0] | halves[1]) != 0;
+}
+
+// One bit a byte of a comparison, the first byte's the lowest: set where it holds, so that a
+// test of all sixteen or the search for the first is one integer operation. x86 gathers the
+// top bits in one instruction; elsewhere a multiplication gathers each half's, exact on every
+// machine: the top bit of byte i lands on bit 56 + i alone, and no two products overlap.
+inline unsigned byte_mask(const Chunk& chunk) {
+#ifdef __SSE2__
+  __m128i bytes;
+  std::memcpy(&bytes, &chunk, size);
+  return static_cast<unsigned>(_mm_movemask_epi8(bytes));
+#else
+  constexpr std::uint64_t gather = 0x0002040810204081;
+  std::uint64_t halves[2];
+  std::memcpy(halves, &chunk, size);
+  const auto top_bits = [](std::uint64_t half) {
+    return static_cast<unsigned>((byte_word::in_text_order(half) & byte_word::marks) * gather >>
+                                 56);
+  };
+  return top_bits(halves[0]) | top_bits(halves[1]) << 8;
+#endif
 }
 
 }  // namespace coulomb::byte_chunk

@@ -99,12 +99,11 @@ IntegerSummary IntegerSummary::of(std::string_view text) {
   return summary;
 }
 
-void IntegerSummary::add_digits(std::string_view digits) {
-  while (!digits.empty() && !ended_) {
+void IntegerSummary::add_digits_that_may_count(std::string_view digits) {
+  while (!digits.empty() && !takes_no_digit()) {
     // Until the text has left "-2147483648" behind, every character counts; after that
     // the sign is behind too.
     if (lowest_matched_ < 0) {
-      if (stage_ == Stage::Decided) return;
       if (value_ == 0) digits.remove_prefix(leading_zeros(digits));
       if (digits.empty()) return;
     }

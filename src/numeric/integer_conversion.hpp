@@ -21,7 +21,9 @@ class IntegerSummary {
   // Digits alone, "0" to "9": the same as adding them one by one, but the digits that
   // change nothing (all of them once the outcome is decided, zeros while the value is 0)
   // are passed over as a run.
-  void add_digits(std::string_view digits);
+  void add_digits(std::string_view digits) {
+    if (!takes_no_digit()) add_digits_that_may_count(digits);
+  }
 
   friend bool operator==(const IntegerSummary&, const IntegerSummary&) = default;
 
@@ -32,6 +34,11 @@ class IntegerSummary {
   enum class Stage { Sign, Decimal, Radix, Decided };
   friend IntegerResult convert_integer(const IntegerSummary& summary);
 
+  // The text has ended, or its outcome is decided and "-2147483648" left behind.
+  bool takes_no_digit() const {
+    return (stage_ == Stage::Decided && lowest_matched_ < 0) || ended_;
+  }
+  void add_digits_that_may_count(std::string_view digits);
   void add_decimal(char c);
   void add_radix_digit(char c);
 

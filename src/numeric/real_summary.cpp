@@ -27,10 +27,10 @@ std::string_view RealSummary::significant_digits() const {
 
 void RealSummary::add_mantissa_digit(char c, bool after_point) {
   has_mantissa_ = true;
-  ++mantissa_digits_;
   // Zeros before the first non-zero digit are not significant; after the point each of
   // them lowers the magnitude by one place.
   if (significant_ == 0 && c == '0') {
+    ++leading_zeros_;
     if (after_point) --places_;
     return;
   }
@@ -46,10 +46,10 @@ RealSummary RealSummary::of(std::string_view text) {
 }
 
 void RealSummary::add_exponent_digit(char c) {
-  exponent_ = std::min(exponent_ * 10 + (c - '0'), real_exponent_stop(mantissa_digits_));
+  exponent_ = std::min(exponent_ * 10 + (c - '0'), real_exponent_stop(mantissa_digits()));
 }
 
-void RealSummary::add_digits(std::string_view digits) {
+void RealSummary::add_digits_by_stage(std::string_view digits) {
   while (!digits.empty()) {
     digits.remove_prefix(count_digits(digits));
     if (digits.empty()) return;
@@ -66,18 +66,16 @@ std::size_t RealSummary::count_digits(std::string_view digits) {
       const bool after_point = stage_ == Stage::Fraction;
       if (significant_ == 0) {
         const std::size_t zeros = leading_zeros(digits);
-        mantissa_digits_ += std::int64_t(zeros);
+        leading_zeros_ += std::int64_t(zeros);
         if (after_point) places_ -= std::int64_t(zeros);
         return zeros;
       }
       if (significant_ < digit_limit) return 0;
-      mantissa_digits_ += std::int64_t(digits.size());
-      significant_ += std::int64_t(digits.size());
-      if (!after_point) places_ += std::int64_t(digits.size());
+      count_mantissa_digits(std::int64_t(digits.size()));
       return digits.size();
     }
     case Stage::Exponent:
-      if (exponent_ == real_exponent_stop(mantissa_digits_)) return digits.size();
+      if (exponent_ == real_exponent_stop(mantissa_digits())) return digits.size();
       return exponent_ == 0 ? leading_zeros(digits) : 0;
     case Stage::NotAReal:
     case Stage::LeftOver: return digits.size();

@@ -33,7 +33,13 @@ class RealSummary {
   // Digits alone, "0" to "9": the same as adding them one by one, but the digits that only
   // count (zeros before the first significant digit, digits past those kept, exponent
   // digits that no longer change it) are taken as a run.
-  void add_digits(std::string_view digits);
+  void add_digits(std::string_view digits) {
+    if (counts_mantissa_digits_only()) {
+      count_mantissa_digits(std::int64_t(digits.size()));
+    } else {
+      add_digits_by_stage(digits);
+    }
+  }
 
   friend bool operator==(const RealSummary&, const RealSummary&) = default;
 
@@ -68,18 +74,30 @@ class RealSummary {
     LeftOver,        // something after what fits the form
   };
 
+  std::int64_t mantissa_digits() const { return leading_zeros_ + significant_; }
   void add_mantissa_digit(char c, bool after_point);
   void add_exponent_digit(char c);
+  void add_digits_by_stage(std::string_view digits);
   // Takes the digits at the start of `digits` that only count, and says how many.
   std::size_t count_digits(std::string_view digits);
+  // Past the kept digits of the mantissa each further digit only moves the point (before
+  // it) or nothing (after it).
+  bool counts_mantissa_digits_only() const {
+    return significant_ >= digit_limit && (stage_ == Stage::Integer || stage_ == Stage::Fraction) &&
+           !ended_;
+  }
+  void count_mantissa_digits(std::int64_t count) {
+    significant_ += count;
+    if (stage_ == Stage::Integer) places_ += count;
+  }
 
   Stage stage_ = Stage::Start;
   bool ended_ = false;  // a zero byte has ended the text
   bool negative_ = false;
   bool has_mantissa_ = false;
   bool exponent_negative_ = false;
-  std::int64_t mantissa_digits_ = 0;  // leading zeros included
-  std::int64_t significant_ = 0;      // significant digits, those beyond the limit included
+  std::int64_t leading_zeros_ = 0;  // mantissa digits before the first significant one
+  std::int64_t significant_ = 0;    // significant digits, those beyond the limit included
   std::int64_t places_ = 0;
   std::int64_t exponent_ = 0;
   char digits_[digit_limit] = {};

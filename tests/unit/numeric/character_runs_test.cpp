@@ -63,13 +63,15 @@ TEST(CharacterRuns, AgreeWithACountAtEveryStretch) {
   }
 }
 
-// Each byte value as the one odd byte at each place of a run two words long, and of one
-// that fills two chunks of sixteen and a word and a half.
+// Each byte value as the one odd byte at each place of a run two words long (one chunk of
+// sixteen), of one that fills two chunks and a word and a half, of one of four chunks
+// (tested together), and of one of two fours, a chunk and six bytes that the last chunk
+// takes overlapping the one before.
 TEST(CharacterRuns, EveryByteValue) {
   for (const RunKind& run : run_kinds) {
     for (int value = 0; value < 256; ++value) {
       const char c = static_cast<char>(value);
-      for (const std::size_t size : {std::size_t{16}, std::size_t{44}}) {
+      for (const std::size_t size : {16U, 44U, 64U, 150U}) {
         for (std::size_t at = 0; at < size; ++at) {
           std::string text(size, run.fill);
           text[at] = c;

@@ -27,6 +27,7 @@ TEST(ValueSummary, DigitRunsGiveTheSummaryOfTheirCharacters) {
       // The exponent: leading zeros, the stop (5201 plus the mantissa digits), digits after.
       "1e" + repeated(30, '0') + "7", "1e-" + repeated(25, '9'), "1d+0005200", "1e52017",
       "12e-520231", repeated(20, '1') + "e" + repeated(10, '9') + "1234",
+      repeated(30, '0') + repeated(30, '7') + "e" + repeated(12, '9'),
       // The integer: its limit, the one negative text, radix forms, decided outcomes.
       "2147483647", "2147483648", "-2147483648", "-21474836480", "-02147483648",
       "-214748364" + repeated(20, '8'), "16#" + repeated(20, '0') + "ff", "10#2147483648",
