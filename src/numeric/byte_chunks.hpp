@@ -1,11 +1,14 @@
 // Sixteen characters at a time as one vector of the compiler's own, compared byte by byte at
-// once on a machine that has vectors and as words elsewhere: the load and the test that
-// every byte of a comparison holds. Lanes go in text order on every machine.
+// once on a machine that has vectors and as words elsewhere: the load, the test that every
+// byte of a comparison holds, and the bit mask of the bytes where it holds. Lanes go in text
+// order on every machine.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include "numeric/byte_words.hpp"
 
 namespace coulomb::byte_chunk {
 
@@ -24,10 +27,25 @@ inline bool all_bits_set(const Chunk& chunk) {
   return (halves[0] & halves[1]) == ~std::uint64_t{0};
 }
 
-inline bool any_bit_set(const Chunk& chunk) {
+// The lanes where a comparison holds as the low 16 bits, lane i as bit i: one instruction
+// where the machine has a byte mask.
+inline unsigned lanes_set(const Chunk& chunk) {
+#ifdef __SSE2__
+  using Bytes = char __attribute__((vector_size(size)));
+  return unsigned(__builtin_ia32_pmovmskb128(Bytes(chunk)));
+#else
   std::uint64_t halves[2];
   std::memcpy(halves, &chunk, size);
-  return (halves[0] | halves[1]) != 0;
+  // The mark of byte i (bit 8i + 7) lands on bit 56 + i of the product; no two of the
+  // partial products share a bit, so none carries.
+  const auto eight_lanes = [](std::uint64_t half) {
+    return unsigned((byte_word::in_text_order(half) & byte_word::marks) * 0x0002040810204081U >>
+                    56);
+  };
+  return eight_lanes(halves[0]) | eight_lanes(halves[1]) << 8;
+#endif
 }
+
+constexpr unsigned all_lanes = 0xFFFFU;  // every lane holds
 
 }  // namespace coulomb::byte_chunk
