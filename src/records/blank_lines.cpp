@@ -28,8 +28,9 @@ void passed_bytes(const Chunk& bytes, Chunk& passed) {
   passed = Chunk(bytes == ' ') | line_feeds | Chunk((bytes & next_line_feeds) == '\r');
 }
 
-// Lane by lane, the lower byte.
-Chunk lower(const Chunk& a, const Chunk& b) { return a < b ? a : b; }
+// Lane by lane, the lower of `lowest` and `bytes` into `lowest` (a vector returned by value
+// would pass differently on a 32-bit x86 machine without vector registers).
+void keep_lower(Chunk& lowest, const Chunk& bytes) { lowest = lowest < bytes ? lowest : bytes; }
 
 // The run of blank lines in `text` (at least a chunk long) on from `lines`, as far as the
 // chunks pass it whole: up to the byte that stops one or to the end of the text. Four chunks
@@ -51,7 +52,7 @@ Chunk lower(const Chunk& a, const Chunk& b) { return a < b ? a : b; }
     }
     const Chunk all_passed = passed[0] & passed[1] & passed[2] & passed[3];
     if (byte_chunk::lanes_set(all_passed) != byte_chunk::all_lanes) break;
-    lowest = lower(lowest, lower(lower(bytes[0], bytes[1]), lower(bytes[2], bytes[3])));
+    for (const Chunk& chunk : bytes) keep_lower(lowest, chunk);
   }
   unsigned line_feed_lanes = 0;
   while (taken < size) {
@@ -62,7 +63,7 @@ Chunk lower(const Chunk& a, const Chunk& b) { return a < b ? a : b; }
     passed_bytes(bytes, passed);
     unsigned passed_lanes = byte_chunk::lanes_set(passed);
     if (passed_lanes == byte_chunk::all_lanes) {
-      lowest = lower(lowest, bytes);
+      keep_lower(lowest, bytes);
       taken = at + chunk_size;
       continue;
     }
