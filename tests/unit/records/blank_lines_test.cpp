@@ -32,12 +32,30 @@ BlankLines byte_at_a_time(std::string_view text) {
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
-// Every stretch of each text, each copied on its own so that a read past its end is one the
-// sanitizer sees: the stopping byte, the line ends and the text's end fall at each place in
-// a chunk, in a group of four chunks and in the last chunk, which overlaps the one before.
+// Every stretch of `text`, each copied on its own so that a read past its end is one the
+// sanitizer sees.
+void check_every_stretch(const std::string& text) {
+  for (std::size_t start = 0; start <= text.size(); ++start) {
+    for (std::size_t size = 0; start + size <= text.size(); ++size) {
+      const std::vector<char> copy(text.begin() + std::ptrdiff_t(start),
+                                   text.begin() + std::ptrdiff_t(start + size));
+      const std::string_view stretch(copy.data(), copy.size());
+      const BlankLines expected = byte_at_a_time(stretch);
+      const BlankLines lines = leading_blank_lines(stretch);
+      ASSERT_EQ(lines.length, expected.length) << "at " << start << ", " << size << " bytes";
+      ASSERT_EQ(lines.line_finished, expected.line_finished)
+          << "at " << start << ", " << size << " bytes";
+    }
+  }
+}
+
+// The stopping byte, the line ends and the text's end fall at each place in a chunk, in a
+// group of four chunks and in the last chunk, which overlaps the one before.
 TEST(BlankLines, AgreeWithTheByteAtATimeRunAtEveryStretch) {
   std::string lines_of_each_length;  // LF and CR LF in turn, then a value
-  for (std::size_t n = 0; n < 14; ++n) lines_of_each_length += blanks(n) + (n % 2 ? "\r\n" : "\n");
+  for (std::size_t n = 0; n < 14; ++n) {
+    lines_of_each_length += blanks(n) + (n % 2 != 0 ? "\r\n" : "\n");
+  }
   lines_of_each_length += "5 \n";
   const std::string texts[] = {
       lines_of_each_length,
@@ -50,18 +68,8 @@ TEST(BlankLines, AgreeWithTheByteAtATimeRunAtEveryStretch) {
       blanks(79) + "\n" + blanks(78) + "\r\n" + blanks(10) + "\t" + blanks(40) + "\n",
   };
   for (const std::string& text : texts) {
-    for (std::size_t start = 0; start <= text.size(); ++start) {
-      for (std::size_t size = 0; start + size <= text.size(); ++size) {
-        const std::vector<char> copy(text.begin() + std::ptrdiff_t(start),
-                                     text.begin() + std::ptrdiff_t(start + size));
-        const std::string_view stretch(copy.data(), copy.size());
-        const BlankLines expected = byte_at_a_time(stretch);
-        const BlankLines lines = leading_blank_lines(stretch);
-        ASSERT_EQ(lines.length, expected.length) << "at " << start << ", " << size << " bytes";
-        ASSERT_EQ(lines.line_finished, expected.line_finished)
-            << "at " << start << ", " << size << " bytes";
-      }
-    }
+    check_every_stretch(text);
+    if (HasFatalFailure()) return;
   }
 }
 
