@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 #include "numeric/byte_chunks.hpp"
 
@@ -32,16 +31,10 @@ void passed_bytes(const Chunk& bytes, Chunk& passed) {
 // would pass differently on a 32-bit x86 machine without vector registers).
 void keep_lower(Chunk& lowest, const Chunk& bytes) { lowest = lowest < bytes ? lowest : bytes; }
 
-// The run of blank lines in `text` (at least a chunk long) on from `lines`, as far as the
-// chunks pass it whole: up to the byte that stops one or to the end of the text. Four chunks
-// go a branch while they last, then one, the last ending where the text ends.
-[[gnu::always_inline]] inline BlankLines chunks_of_blank_lines(std::string_view text,
-                                                               BlankLines lines) {
+// Moves `taken` on over the groups of four chunks of `text` that a run of blank lines passes
+// whole, one branch a group, keeping their lowest bytes in `lowest`.
+void groups_of_blank_lines(std::string_view text, std::size_t& taken, Chunk& lowest) {
   const std::size_t size = text.size();
-  std::size_t& taken = lines.length;
-  // The lowest byte in each lane of the chunks passed whole: below a blank only where an LF
-  // (or the CR before one) was.
-  Chunk lowest = Chunk{} + ' ';
   const std::size_t groups_end = size - (size - taken) % group_size;
   for (; taken != groups_end; taken += group_size) {
     Chunk bytes[4];
@@ -51,9 +44,19 @@ void keep_lower(Chunk& lowest, const Chunk& bytes) { lowest = lowest < bytes ? l
       passed_bytes(bytes[i], passed[i]);
     }
     const Chunk all_passed = passed[0] & passed[1] & passed[2] & passed[3];
-    if (byte_chunk::lanes_set(all_passed) != byte_chunk::all_lanes) break;
+    if (byte_chunk::lanes_set(all_passed) != byte_chunk::all_lanes) return;
     for (const Chunk& chunk : bytes) keep_lower(lowest, chunk);
   }
+}
+
+// The run of blank lines in `text` (at least a chunk long) on from `lines`, chunk by chunk,
+// the last ending where the text ends: up to the byte that stops one or to the end of the
+// text. `lowest` holds the lowest bytes of the chunks passed before, whose LFs finish lines
+// too: each lane below a blank only where an LF (or the CR before one) was.
+[[gnu::always_inline]] inline BlankLines chunks_of_blank_lines(std::string_view text,
+                                                               BlankLines lines, Chunk& lowest) {
+  const std::size_t size = text.size();
+  std::size_t& taken = lines.length;
   unsigned line_feed_lanes = 0;
   while (taken < size) {
     const std::size_t at = std::min(taken, size - chunk_size);
@@ -82,42 +85,40 @@ void keep_lower(Chunk& lowest, const Chunk& bytes) { lowest = lowest < bytes ? l
   return lines;
 }
 
+constexpr Chunk blank_chunk = Chunk{} + ' ';
+
 // Takes the byte after `lines` when the run passes over it: a blank or a tab, an LF, or a
 // CR with the rest of its line up to its LF. False where the run ends.
 bool take_byte_of_blank_lines(std::string_view text, BlankLines& lines) {
-  const std::size_t at = lines.length;
-  std::size_t line_feed = at;
+  std::size_t at = lines.length;
   switch (text[at]) {
     case ' ':
     case '\t': ++lines.length; return true;
     case '\n': break;
     case '\r':
-      // CR LF, the common line end, needs no search.
-      line_feed = at + 1 < text.size() && text[at + 1] == '\n' ? at + 1 : text.find('\n', at + 1);
-      if (line_feed == std::string_view::npos) return false;
+      // Sought a byte at a time: a CR whose LF is not the next byte is rare, and the rest of
+      // a record is short.
+      do {
+        if (++at == text.size()) return false;
+      } while (text[at] != '\n');
       break;
     default: return false;
   }
   lines.line_finished = true;
-  lines.length = line_feed + 1;
+  lines.length = at + 1;
   return true;
 }
 
-// The run on from the byte that stopped the chunks at `lines`, taken apart from them so
-// that a run the chunks pass whole saves no registers for the byte path's search.
-[[gnu::noinline]] BlankLines blank_lines_after_stop(std::string_view text, BlankLines lines) {
+// The run on from `lines`, whose next byte the chunks do not take: it is taken on its own,
+// and the chunks go on after it where the text is long enough for one. Out of line, as a
+// run that the chunks pass whole never comes here.
+[[gnu::noinline]] BlankLines blank_lines_from_byte(std::string_view text, BlankLines lines) {
   while (lines.length < text.size() && take_byte_of_blank_lines(text, lines)) {
-    lines = chunks_of_blank_lines(text, lines);
+    if (text.size() < chunk_size) continue;
+    Chunk lowest = blank_chunk;
+    lines = chunks_of_blank_lines(text, lines, lowest);
   }
   return lines;
-}
-
-// A text shorter than a chunk, read from a copy filled out with zero bytes, which stop the
-// run in the chunks and in the byte path alike.
-[[gnu::noinline]] BlankLines short_blank_lines(std::string_view text) {
-  char padded[chunk_size] = {};
-  std::memcpy(padded, text.data(), text.size());
-  return leading_blank_lines(std::string_view(padded, chunk_size));
 }
 
 }  // namespace
@@ -125,10 +126,15 @@ bool take_byte_of_blank_lines(std::string_view text, BlankLines& lines) {
 BlankLines leading_blank_lines(std::string_view text) {
   // Most values open at once: no byte above a blank starts a blank line.
   if (text.empty() || static_cast<unsigned char>(text[0]) > ' ') return {0, false};
-  if (text.size() < chunk_size) return short_blank_lines(text);
-  const BlankLines lines = chunks_of_blank_lines(text, {0, false});
+  if (text.size() < chunk_size) return blank_lines_from_byte(text, {0, false});
+  // Groups of four only from the start: after a byte that stopped the chunks, the rest goes
+  // chunk by chunk.
+  std::size_t taken = 0;
+  Chunk lowest = blank_chunk;
+  groups_of_blank_lines(text, taken, lowest);
+  const BlankLines lines = chunks_of_blank_lines(text, {taken, false}, lowest);
   if (lines.length == text.size()) return lines;
-  return blank_lines_after_stop(text, lines);
+  return blank_lines_from_byte(text, lines);
 }
 
 }  // namespace coulomb
