@@ -64,7 +64,7 @@ inline void digit_offsets(const char* at, byte_chunk::Chunk& offsets) {
 }
 
 inline unsigned digit_mask(const byte_chunk::Chunk& offsets) {
-  return byte_chunk::byte_mask(byte_chunk::Chunk(offsets <= 9));
+  return byte_chunk::lanes_set(byte_chunk::Chunk(offsets <= 9));
 }
 
 // 16 when all sixteen bytes are digits.

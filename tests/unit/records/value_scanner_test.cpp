@@ -350,8 +350,8 @@ TEST(ValueScanner, RunsOfBlanksAndDigits) {
   for (const Row& row : rows) check(row);
 }
 
-// The blank lines that the runs take sixteen and eight bytes at a time, with their line
-// ends and the byte that stops them at each place in a chunk, a word and a block.
+// The blank lines that the runs take in chunks of sixteen bytes, with their line ends and the
+// byte that stops them at each place in a chunk and a block.
 TEST(ValueScanner, BlankLinesAtEachPlace) {
   std::vector<Row> rows;
   const auto add = [&rows](std::string text) {
@@ -365,7 +365,7 @@ TEST(ValueScanner, BlankLinesAtEachPlace) {
       add(before + line_end + std::string(23, ' ') + line_end);  // a second blank line
       add(before + line_end + before);                           // the value's own blanks
     }
-    add(before + "\t \n");                            // a tab, left to the byte after the word
+    add(before + "\t \n");                            // a tab, left to the byte path
     add(before + "\r 9 \n" + before + "\n");          // a CR drops the rest of its line
     add(before + "\r\r\n");                           // a CR whose next byte is none of its LF
     add(before + "\n" + std::string(7, ' ') + "\n");  // a blank line one word long
@@ -417,8 +417,8 @@ TEST(ValueScanner, BlankLinesClearThePendingLineEnd) {
     std::string text;
     bool pending_after;  // after the value 5, before the statement's end
   };
-  // Forty blanks fill two chunks of sixteen and a word; an LF after twenty falls in the
-  // second chunk of a pair.
+  // Forty blanks fill two chunks of sixteen and half a third; an LF after twenty falls in
+  // the second chunk.
   const std::string blanks(40, ' ');
   const std::string twenty_blanks(20, ' ');
   // clang-format off
