@@ -94,7 +94,7 @@ inline std::size_t digit_run_of_chunks(std::string_view text) {
     keep_greater(offsets[0], offsets[1]);
     keep_greater(offsets[2], offsets[3]);
     keep_greater(offsets[0], offsets[2]);
-    if (digit_mask(offsets[0]) != 0xFFFF) break;
+    if (digit_mask(offsets[0]) != byte_chunk::all_lanes) break;
   }
   for (; taken + size < text.size(); taken += size) {
     if (const std::size_t digits = first_non_digit(at + taken); digits < size) {
