@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,10 +42,14 @@ void check_every_stretch(const std::string& text) {
                                    text.begin() + std::ptrdiff_t(start + size));
       const std::string_view stretch(copy.data(), copy.size());
       const BlankLines expected = byte_at_a_time(stretch);
-      const BlankLines lines = leading_blank_lines(stretch);
-      ASSERT_EQ(lines.length, expected.length) << "at " << start << ", " << size << " bytes";
-      ASSERT_EQ(lines.line_finished, expected.line_finished)
-          << "at " << start << ", " << size << " bytes";
+      // The chunks on their own, and as the program takes the run: in 32-byte vectors first
+      // where a whole record can be.
+      for (const BlankLines lines :
+           {leading_blank_lines_in_chunks(stretch), leading_blank_lines(stretch)}) {
+        ASSERT_EQ(lines.length, expected.length) << "at " << start << ", " << size << " bytes";
+        ASSERT_EQ(lines.line_finished, expected.line_finished)
+            << "at " << start << ", " << size << " bytes";
+      }
     }
   }
 }
@@ -72,6 +77,42 @@ TEST(BlankLines, AgreeWithTheByteAtATimeRunAtEveryStretch) {
     if (HasFatalFailure()) return;
   }
 }
+
+#ifdef COULOMB_BLANK_LINES_WIDE
+// Every text of a whole record's sizes, blanks with one or two bytes of each kind planted at
+// every place: the vectors take the whole text exactly where every byte is a blank, an LF,
+// or a CR with its LF next and not at the end of one of the four 32-byte stretches from the
+// start (there the chunks take it); elsewhere they leave the text to the chunks.
+TEST(BlankLines, WholeRecordsInVectorsAgreeWithTheByteAtATimeRun) {
+  if (!blank_lines_wide::available()) GTEST_SKIP() << "this machine has no 32-byte vectors";
+  const std::string planted[] = {"\n",   "\r\n", "\r",   "\t",   "\v", "\f",     "\x0E", "\x0F",
+                                 {'\0'}, "\x8A", "\xA0", "\x2A", "5",  "\r\r\n", "\n\r"};
+  for (std::size_t size = blank_lines_wide::least_size; size <= blank_lines_wide::most_size;
+       ++size) {
+    for (const std::string& bytes : planted) {
+      for (std::size_t at = 0; at + bytes.size() <= size; ++at) {
+        std::vector<char> text(size, ' ');
+        std::copy(bytes.begin(), bytes.end(), text.begin() + std::ptrdiff_t(at));
+        const std::string_view view(text.data(), text.size());
+        const BlankLines expected = byte_at_a_time(view);
+        bool whole = expected.length == size;
+        for (std::size_t i = 0; i < size; ++i) {
+          const bool line_feed_next = i + 1 < size && text[i + 1] == '\n';
+          if (text[i] == '\t' || (text[i] == '\r' && (!line_feed_next || i % 32 == 31))) {
+            whole = false;
+          }
+        }
+        const BlankLines lines = blank_lines_wide::whole_text(view);
+        const std::string where = "size " + std::to_string(size) + ", at " + std::to_string(at);
+        ASSERT_EQ(lines.length, whole ? size : 0) << where;
+        if (whole) {
+          ASSERT_EQ(lines.line_finished, expected.line_finished) << where;
+        }
+      }
+    }
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace coulomb
