@@ -13,12 +13,16 @@ namespace {
 // AVX2 itself (leaf 7), AVX with the system's saving of the vector state (leaf 1: AVX and
 // OSXSAVE), and the system's own word that it saves the upper halves (XCR0 bits 1 and 2).
 bool processor_has_them() {
-  unsigned a, b, c, d;
+  unsigned a = 0;
+  unsigned b = 0;
+  unsigned c = 0;
+  unsigned d = 0;
   if (__get_cpuid_max(0, nullptr) < 7) return false;
   __cpuid(1, a, b, c, d);
   constexpr unsigned osxsave_and_avx = bit_OSXSAVE | bit_AVX;
   if ((c & osxsave_and_avx) != osxsave_and_avx) return false;
-  unsigned low, high;
+  unsigned low = 0;
+  unsigned high = 0;
   __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
   if ((low & 6) != 6) return false;
   __cpuid_count(7, 0, a, b, c, d);
