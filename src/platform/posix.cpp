@@ -157,7 +157,9 @@ void for_each_environment_entry(EntryVisit visit, void* context) {
 int read(int descriptor, char* buffer, int size) {
   // Only a character device can be a terminal: files and pipes cost no extra call, and
   // the usual read no more than the system's.
-  if (character_device[descriptor]) return read_character_device(descriptor, buffer, size);
+  if (character_device[descriptor]) [[unlikely]] {
+    return read_character_device(descriptor, buffer, size);
+  }
   return read_waiting(descriptor, buffer, size);
 }
 

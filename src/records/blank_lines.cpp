@@ -123,7 +123,7 @@ bool take_byte_of_blank_lines(std::string_view text, BlankLines& lines) {
 
 }  // namespace
 
-BlankLines leading_blank_lines(std::string_view text) {
+BlankLines leading_blank_lines_in_chunks(std::string_view text) {
   // Most values open at once: no byte above a blank starts a blank line.
   if (text.empty() || static_cast<unsigned char>(text[0]) > ' ') return {0, false};
   if (text.size() < chunk_size) return blank_lines_from_byte(text, {0, false});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,17 @@ BlankLines byte_at_a_time(std::string_view text) {
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
+// Both the chunks on their own and the run as the program takes it (in 32-byte vectors
+// first where a whole record can be) against the byte-at-a-time run.
+void check_stretch(std::string_view stretch, const std::string& where) {
+  const BlankLines expected = byte_at_a_time(stretch);
+  for (const BlankLines lines :
+       {leading_blank_lines_in_chunks(stretch), leading_blank_lines(stretch)}) {
+    ASSERT_EQ(lines.length, expected.length) << where;
+    ASSERT_EQ(lines.line_finished, expected.line_finished) << where;
+  }
+}
+
 // Every stretch of `text`, each copied on its own so that a read past its end is one the
 // sanitizer sees.
 void check_every_stretch(const std::string& text) {
@@ -39,12 +51,9 @@ void check_every_stretch(const std::string& text) {
     for (std::size_t size = 0; start + size <= text.size(); ++size) {
       const std::vector<char> copy(text.begin() + std::ptrdiff_t(start),
                                    text.begin() + std::ptrdiff_t(start + size));
-      const std::string_view stretch(copy.data(), copy.size());
-      const BlankLines expected = byte_at_a_time(stretch);
-      const BlankLines lines = leading_blank_lines(stretch);
-      ASSERT_EQ(lines.length, expected.length) << "at " << start << ", " << size << " bytes";
-      ASSERT_EQ(lines.line_finished, expected.line_finished)
-          << "at " << start << ", " << size << " bytes";
+      check_stretch({copy.data(), copy.size()},
+                    "at " + std::to_string(start) + ", " + std::to_string(size) + " bytes");
+      if (::testing::Test::HasFatalFailure()) return;
     }
   }
 }
@@ -72,6 +81,49 @@ TEST(BlankLines, AgreeWithTheByteAtATimeRunAtEveryStretch) {
     if (HasFatalFailure()) return;
   }
 }
+
+#ifdef COULOMB_BLANK_LINES_WIDE
+// Whether the vectors take the whole of `text`: every byte a blank, an LF, or a CR with its
+// LF next and not at the end of one of the four 32-byte stretches from the start (there the
+// chunks take it).
+bool whole_in_vectors(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool line_feed_next = i + 1 < text.size() && text[i + 1] == '\n';
+    const bool passed =
+        text[i] == ' ' || text[i] == '\n' || (text[i] == '\r' && line_feed_next && i % 32 != 31);
+    if (!passed) return false;
+  }
+  return true;
+}
+
+void check_whole_text(std::string_view text, const std::string& where) {
+  const BlankLines expected = whole_in_vectors(text) ? byte_at_a_time(text) : BlankLines{0, false};
+  const BlankLines lines = blank_lines_wide::whole_text(text);
+  ASSERT_EQ(lines.length, expected.length) << where;
+  ASSERT_EQ(lines.line_finished, expected.line_finished) << where;
+}
+
+// Every text of a whole record's sizes, blanks with one or two bytes of each kind planted at
+// every place: the vectors take the whole text exactly where `whole_in_vectors` says, with
+// the byte-at-a-time run's answer, and leave every other text to the chunks.
+TEST(BlankLines, WholeRecordsInVectorsAgreeWithTheByteAtATimeRun) {
+  if (!blank_lines_wide::available()) GTEST_SKIP() << "this machine has no 32-byte vectors";
+  const std::string planted[] = {"\n",   "\r\n", "\r",   "\t",   "\v", "\f",     "\x0E", "\x0F",
+                                 {'\0'}, "\x8A", "\xA0", "\x2A", "5",  "\r\r\n", "\n\r"};
+  for (std::size_t size = blank_lines_wide::least_size; size <= blank_lines_wide::most_size;
+       ++size) {
+    for (const std::string& bytes : planted) {
+      for (std::size_t at = 0; at + bytes.size() <= size; ++at) {
+        std::vector<char> text(size, ' ');
+        std::copy(bytes.begin(), bytes.end(), text.begin() + std::ptrdiff_t(at));
+        check_whole_text({text.data(), text.size()},
+                         "size " + std::to_string(size) + ", at " + std::to_string(at));
+        if (HasFatalFailure()) return;
+      }
+    }
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace coulomb
