@@ -36,13 +36,12 @@ inline bool available() {
 }
 
 // The smallest and the largest text that `whole_text` takes: a block read whole is 132 bytes.
-inline constexpr std::size_t least_size = 128;
+inline constexpr std::size_t least_size = 129;
 inline constexpr std::size_t most_size = 160;
 
 // For a text of least_size to most_size bytes, only where `available()`: the run of the
 // whole text when it is blank lines throughout; a run of length 0 where some byte needs the
-// chunks (anything but a blank, an LF or a CR with its LF next, or a CR at the end of a
-// 32-byte stretch).
+// chunks (anything but a blank, an LF, or a CR with its LF next).
 BlankLines whole_text(std::string_view text);
 
 }  // namespace blank_lines_wide

@@ -51,13 +51,23 @@ struct Lanes {
   __m256i blanks;
 };
 
+// Where the LF after each byte of a vector is found: in the text's next 32 bytes from one
+// byte on, or, for the vector that ends the text, in the vector itself.
+enum class NextBytes { in_text, in_vector };
+
+template <NextBytes next>
 [[gnu::target("avx2"), gnu::always_inline]] inline void pass(const char* at, Lanes& all) {
   const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
   const __m256i line_feeds = _mm256_cmpeq_epi8(bytes, all_of(line_feed));
-  // Each byte's next LF lined up with it: the upper half's first lane moves down, and the
-  // last lane has none.
-  const __m256i upper_half = _mm256_permute2x128_si256(line_feeds, line_feeds, 0x81);
-  const __m256i next_line_feeds = _mm256_alignr_epi8(upper_half, line_feeds, 1);
+  __m256i next_line_feeds;
+  if constexpr (next == NextBytes::in_text) {
+    next_line_feeds = _mm256_cmpeq_epi8(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 1)), all_of(line_feed));
+  } else {
+    // The upper half's first lane moves down, and the last lane has none.
+    const __m256i upper_half = _mm256_permute2x128_si256(line_feeds, line_feeds, 0x81);
+    next_line_feeds = _mm256_alignr_epi8(upper_half, line_feeds, 1);
+  }
   const __m256i returns =
       _mm256_cmpeq_epi8(_mm256_and_si256(bytes, next_line_feeds), all_of(carriage_return));
   const __m256i blanks = _mm256_cmpeq_epi8(bytes, all_of(blank));
@@ -76,13 +86,16 @@ bool ask_processor() {
   return answer == Answer::with;
 }
 
-// Four vectors, and the fifth ends the text, overlapping the fourth.
+// Four vectors, each with the byte after it still in the text, and the fifth ends the
+// text, overlapping the fourth.
 [[gnu::target("avx2")]] BlankLines whole_text(std::string_view text) {
   constexpr std::size_t vector_size = 32;
-  static_assert(least_size == 4 * vector_size && most_size == least_size + vector_size);
+  static_assert(least_size == 4 * vector_size + 1 && most_size == 5 * vector_size);
   Lanes all = {_mm256_set1_epi8(-1), _mm256_set1_epi8(-1)};
-  for (std::size_t i = 0; i < 4; ++i) pass(text.data() + i * vector_size, all);
-  pass(text.data() + text.size() - vector_size, all);
+  for (std::size_t i = 0; i < 4; ++i) {
+    pass<NextBytes::in_text>(text.data() + i * vector_size, all);
+  }
+  pass<NextBytes::in_vector>(text.data() + text.size() - vector_size, all);
   if (_mm256_movemask_epi8(all.passed) != -1) [[unlikely]] {
     return {0, false};
   }

@@ -84,13 +84,11 @@ TEST(BlankLines, AgreeWithTheByteAtATimeRunAtEveryStretch) {
 
 #ifdef COULOMB_BLANK_LINES_WIDE
 // Whether the vectors take the whole of `text`: every byte a blank, an LF, or a CR with its
-// LF next and not at the end of one of the four 32-byte stretches from the start (there the
-// chunks take it).
+// LF next.
 bool whole_in_vectors(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const bool line_feed_next = i + 1 < text.size() && text[i + 1] == '\n';
-    const bool passed =
-        text[i] == ' ' || text[i] == '\n' || (text[i] == '\r' && line_feed_next && i % 32 != 31);
+    const bool passed = text[i] == ' ' || text[i] == '\n' || (text[i] == '\r' && line_feed_next);
     if (!passed) return false;
   }
   return true;
