@@ -35,7 +35,8 @@ inline bool available() {
   return answer == Answer::not_asked && ask_processor();
 }
 
-// The smallest and the largest text that `whole_text` takes: a block read whole is 132 bytes.
+// The smallest and the largest text that `whole_text` takes: a block read whole is among
+// them.
 inline constexpr std::size_t least_size = 129;
 inline constexpr std::size_t most_size = 160;
 

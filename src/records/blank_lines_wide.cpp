@@ -6,6 +6,8 @@
 #include <cpuid.h>
 #include <immintrin.h>
 
+#include "records/console_unit.hpp"
+
 namespace coulomb::blank_lines_wide {
 
 namespace {
@@ -91,6 +93,8 @@ bool ask_processor() {
 [[gnu::target("avx2")]] BlankLines whole_text(std::string_view text) {
   constexpr std::size_t vector_size = 32;
   static_assert(least_size == 4 * vector_size + 1 && most_size == 5 * vector_size);
+  // Else a block read whole would never come here.
+  static_assert(ConsoleUnit::record_size >= least_size && ConsoleUnit::record_size <= most_size);
   Lanes all = {_mm256_set1_epi8(-1), _mm256_set1_epi8(-1)};
   for (std::size_t i = 0; i < 4; ++i) {
     pass<NextBytes::in_text>(text.data() + i * vector_size, all);
