@@ -155,7 +155,7 @@ class Tally {
     const DoubleResult ours = convert_real_to_double(text);
     // The single comes by the program's own road, the conversion through a summary, whose
     // shortcut decides a text by its magnitude alone without the double being formed.
-    const RealResult program = convert_real(text);
+    const RealResult program = convert_real(RealSummary::of(text));
     if (program.error != ours.error) {
       return unexplained(text, "the program's road gives error " + std::to_string(program.error));
     }

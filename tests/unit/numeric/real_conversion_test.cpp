@@ -16,6 +16,17 @@ std::string shown(std::string_view text) {
   return testing::PrintToString(std::string(text.substr(0, 80)));
 }
 
+// The program converts the summary its scanner fills, never the text: each row goes that
+// road, and the text's own entry (the probe's, the fuzzers') must give the same.
+RealResult converted(std::string_view text) {
+  const RealResult program = convert_real(RealSummary::of(text));
+  const RealResult whole_text = convert_real(text);
+  EXPECT_EQ(program.error, whole_text.error);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(program.value),
+            std::bit_cast<std::uint32_t>(whole_text.value));
+  return program;
+}
+
 struct SingleCase {
   std::string_view text;
   std::uint32_t bits;
@@ -23,7 +34,7 @@ struct SingleCase {
 
 void expect_single(const SingleCase& c) {
   SCOPED_TRACE(shown(c.text));
-  const RealResult result = convert_real(c.text);
+  const RealResult result = converted(c.text);
   EXPECT_EQ(result.error, 0);
   EXPECT_EQ(std::bit_cast<std::uint32_t>(result.value), c.bits)
       << std::hex << std::bit_cast<std::uint32_t>(result.value);
@@ -119,6 +130,13 @@ const ErrorCase errors[] = {
     {"0x10",           6103},
     {"1.5q3",          6103},
     {"1e-+5",          6103},
+    // A second sign is no part of the value, at each pace of the reading.
+    {"+-2.5",          6103},
+    {"--2.5",          6103},
+    {"-+2.5",          6103},
+    {"++2.5",          6103},
+    {"-+2.5000000",    6103},
+    {"+-1.000000000000000000000001", 6103},
     {"1ee5",           6103},
     {"1e5e5",          6103},
     {"0e9999x",        6103},
@@ -131,7 +149,7 @@ const ErrorCase errors[] = {
 TEST(RealConversionTest, Errors) {
   for (const ErrorCase& c : errors) {
     SCOPED_TRACE(shown(c.text));
-    EXPECT_EQ(convert_real(c.text).error, c.error);
+    EXPECT_EQ(converted(c.text).error, c.error);
   }
 }
 
@@ -229,10 +247,10 @@ TEST(RealConversionTest, LongTexts) {
   expect_single({"0." + zeros + "25e100001", 0x40200000});
   expect_single({"1e" + std::string(1000000, '0') + "5", 0x47C35000});
   expect_single({"-1e-" + std::string(1000000, '9'), 0x80000000});
-  EXPECT_EQ(convert_real("1" + zeros).error, 6102);
-  EXPECT_EQ(convert_real("1e" + std::string(1000000, '9')).error, 6102);
-  EXPECT_EQ(convert_real("1e" + std::string(1000000, '9') + "x").error, 6102);
-  EXPECT_EQ(convert_real("1." + zeros + "x").error, 6103);
+  EXPECT_EQ(converted("1" + zeros).error, 6102);
+  EXPECT_EQ(converted("1e" + std::string(1000000, '9')).error, 6102);
+  EXPECT_EQ(converted("1e" + std::string(1000000, '9') + "x").error, 6102);
+  EXPECT_EQ(converted("1." + zeros + "x").error, 6103);
   EXPECT_EQ(convert_real_to_double("0." + threes + "e1").bits,
             convert_real_to_double("3333333333333333333333333e-24").bits);
 }
@@ -292,7 +310,7 @@ const std::string_view road_edges[] = {
 TEST(RealConversionTest, TextsAtTheLengthsWhereTheReadingChangesAgreeWithTheFullPath) {
   for (const std::string_view text : road_edges) {
     SCOPED_TRACE(shown(text));
-    const RealResult result = convert_real(text);
+    const RealResult result = converted(text);
     const RealResult full = convert_real_through_extended(RealSummary::of(text));
     EXPECT_EQ(result.error, full.error);
     EXPECT_EQ(std::bit_cast<std::uint32_t>(result.value), std::bit_cast<std::uint32_t>(full.value));

@@ -201,6 +201,14 @@ TEST(ValueScanner, QuotedAndParenthesisedValues) {
       {"repeated empty quotes", console, {"2*''\r\n"}, {"rr"}, {kept, kept}, 0, ""},
       {"a quote inside a value is a character", console, {"1'2'\r\n"}, sequence, {kept, kept},
        6103, ""},
+      // Only empty quotes are a null value: a doubled quote or blanks inside are characters.
+      {"a doubled quote inside a quoted value", console, {"'a''b'\r\n"}, sequence,
+       {kept, kept}, 6504, ""},
+      {"a doubled quote alone", redirected, {"''''\n3\n"}, sequence, {kept, kept}, 6504, ""},
+      {"doubled double quotes", console, {"\"1\"\"2\"\r\n"}, sequence, {kept, kept}, 6504, ""},
+      {"quoted blanks", console, {"'  '\r\n", "3\r\n"}, sequence, {kept, kept}, 6504, ""},
+      {"a quoted blank in a file", redirected, {"\" \"\n3\n"}, sequence, {kept, kept}, 6504,
+       ""},
       // A quoted value going on to the next line loses that line's first character: here
       // the "x", so the quotes hold nothing.
       {"a quoted value over two lines", console, {"'\r\n", "x'\r\n", "3\r\n"}, sequence,
@@ -230,6 +238,10 @@ TEST(ValueScanner, ConsoleLinesAndEndOfInput) {
       // A console read gives one typed line; whatever else it gives goes with that line.
       {"a blank line drops the rest of its console read", console, {" \r\n2.5\r\n", "7\r\n",
        "3\r\n"}, sequence, {0x40E00000, 3}, 0, ""},
+      // After a full block without LF the search for the line's LF stays in the block's own
+      // bytes: the byte after them is the record's read position, here 10, an LF.
+      {"a value and a line longer than a block", redirected,
+       {"111111111 " + std::string(300, 'y') + "\n1\n"}, sequence, {0x4CD3ED79, 1}, 0, ""},
       {"redirected lines of any length", redirected,
        {std::string(300, ' ') + "5 " + std::string(300, 'x') + "\n3\n"}, sequence, {five, 3}, 0,
        ""},
@@ -374,6 +386,19 @@ TEST(ValueScanner, BlankLinesAtEachPlace) {
   for (std::size_t blanks : {115U, 116U, 130U, 131U, 132U, 133U}) {
     add(std::string(blanks, ' ') + "\r\n");
     add(std::string(blanks, ' ') + "\n\r\n");
+  }
+  // A value at each place of a line of blanks longer than a block: the blank-line test
+  // must see its one byte in whichever chunk and lane it falls.
+  for (std::size_t blanks = 0; blanks <= 140; ++blanks) {
+    for (const char* line_end : {"\n", "\r\n"}) {
+      rows.push_back({"",
+                      redirected,
+                      {std::string(blanks, ' ') + "7" + std::string(60, ' ') + line_end + "2\n3\n"},
+                      sequence,
+                      {0x40E00000, 2},
+                      0,
+                      "3\n"});
+    }
   }
   rows.push_back({"a pipe read cut after a CR",
                   redirected,
