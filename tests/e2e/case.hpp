@@ -114,6 +114,9 @@ struct SentSignal {
   std::string after;
   int signal;
   int code = SI_USER;
+  // Sent only once the program also sleeps in a system call (a wait it cannot leave by
+  // itself, such as a full stdout pipe's): its state in /proc is "S".
+  bool when_asleep = false;
 };
 
 // In every string, "{dir}" stands for the case's temporary directory, "{windir}" for the

@@ -409,6 +409,15 @@ const std::vector<std::vector<Case>> entries = {
       .input = "1e39\n1\n\n", .expected_out = up_to_r + "\r\n",
       .expected_err = real_overflow,
       .status = 1}},
+    {{.name = "input: +-2.5 for r, a second sign is no part of the value",
+      .input = "+-2.5\n1\n\n", .expected_out = up_to_r + "\r\n",
+      .expected_err = invalid_real, .status = 1}},
+    {{.name = "input: 'a''b' for r, a doubled quote is a character of a quoted value",
+      .input = "'a''b'\n1\n\n", .expected_out = up_to_r + "\r\n",
+      .expected_err = invalid_number, .status = 1}},
+    {{.name = "input: '  ' for r, quoted blanks are no null value",
+      .input = "'  '\n1\n\n", .expected_out = up_to_r + "\r\n",
+      .expected_err = invalid_number, .status = 1}},
     {{.name = "input: (1) for r",
       .input = "(1)\n1\n\n", .expected_out = up_to_r + "\r\n",
       .expected_err = invalid_number,
@@ -427,6 +436,9 @@ const std::vector<std::vector<Case>> entries = {
     {{.name = "input: a comma alone keeps r at 0, so z=5 divides by zero",
       .input = ",\n5\n\n", .expected_out = up_to_z + "\r\n", .expected_err = zero_divide,
       .status = 1}},
+    {{.name = "input: r=7 between 20 and 50 blanks, z=2",
+      .input = std::string(20, ' ') + "7" + std::string(50, ' ') + "\n2\n\n",
+      .expected_out = run_printing("   4.105890E-10")}},
     {{.name = "input: a line of 300 characters from a file",
       .input = std::string(299, ' ') + "1\n1\n\n", .expected_out = whole_run}},
 
@@ -497,6 +509,10 @@ const std::vector<std::vector<Case>> entries = {
     {{.name = "long: an exponent of minus a million nines is 0, so z=5 divides by zero",
       .input = "1e-" + million_nines + "\n5\n\n", .expected_out = up_to_z + "\r\n",
       .expected_err = zero_divide, .status = 1}},
+    // The first block holds r's value and no LF: finishing its line reads on to the LF.
+    {{.name = "long: r=111111111 on a line of 310 characters, z=1 on the next",
+      .input = "111111111 " + std::string(300, 'y') + "\n1\n\n",
+      .expected_out = run_printing("   1.293355E-17")}},
     {{.name = "long: 100,000 digits for r (000...01)",
       .input = one_after_zeros + "\n1\n\n", .expected_out = whole_run}},
     {{.name = "long: 100,000 digits for z (000...01)",
@@ -545,6 +561,14 @@ const std::vector<std::vector<Case>> entries = {
     {{.name = "nonblocking stdin: a writer that starts late",
       .in = Stdin::PipePieces, .script = {{ask_r, ""}, {"", "1\n1\n\n", gap}},
       .expected_out = whole_run, .stdin_nonblocking = true}},
+    {{.name = "nonblocking stdin: a writer that closes without writing ends the input",
+      .in = Stdin::PipePieces, .script = {{ask_r, ""}, {"", "", gap}},
+      .expected_out = up_to_r + "\r\n", .expected_err = end_of_file, .status = 1,
+      .stdin_nonblocking = true}},
+    {{.name = "nonblocking stdin: a writer that closes at the pause ends the input",
+      .in = Stdin::PipePieces, .script = {{ask_r, "1\n1\n"}, {pause_text, ""}, {"", "", gap}},
+      .expected_out = whole_run, .expected_err = end_of_file_at_pause, .status = 1,
+      .stdin_nonblocking = true}},
     posix_and_windows({.recorded = runs("echo hi")},
         {.name = "nonblocking stdin: a reply sent late",
          .in = Stdin::PipePieces,
@@ -786,6 +810,15 @@ const std::vector<std::vector<Case>> entries = {
       .out = Stdout::Terminal, .files = {recorder}, .env = {recorder_as_comspec},
       .expected_out = whole_run_cut, .checks = {{"argv", std::nullopt}},
       .terminal_mode = TerminalMode::Polling, .ignored_signals = {SIGHUP}, .waits_idle = true}},
+    // A read that waits by itself fails with EIO at a hang-up: no retry.
+    {{.name = "console: canonical, SIGHUP ignored, a hang-up at the first prompt fails the read",
+      .targets = native, .in = Stdin::Terminal, .script = hang_up_at_first_prompt,
+      .out = Stdout::Terminal, .expected_out = up_to_r + "\r\n", .expected_err = not_open,
+      .status = 1, .ignored_signals = {SIGHUP}}},
+    {{.name = "console: non-canonical, SIGHUP ignored, a hang-up at the first prompt fails the read",
+      .targets = native, .in = Stdin::Terminal, .script = hang_up_at_first_prompt,
+      .out = Stdout::Terminal, .expected_out = up_to_r + "\r\n", .expected_err = not_open,
+      .status = 1, .terminal_mode = TerminalMode::NonCanonical, .ignored_signals = {SIGHUP}}},
 
     // --- The pause's command: argv {interpreter, "-c", reply} on POSIX, the command line
     // "interpreter /c reply" on Windows -----------------------------------------------------
@@ -842,6 +875,10 @@ const std::vector<std::vector<Case>> entries = {
     {{.name = "command: its output comes before the last line end",
       .targets = native, .input = "1\n1\necho hello\n", .env = {shell_first},
       .expected_out = run_printing("   1.437061E-09", "hello\n")}},
+    {{.name = "command: it gets the program's environment, one-letter names too",
+      .targets = native, .input = "1\n1\nprintenv X _ LONGER_NAME > env\n",
+      .env = {shell_first, {"X", "1"}, {"_", "2"}, {"LONGER_NAME", "3"}},
+      .expected_out = whole_run, .checks = {{"env", "1\n2\n3\n"}}}},
     {{.name = "command: its exit status is ignored",
       .targets = native, .input = "1\n1\nexit 3\n", .env = {shell_first}, .expected_out = whole_run}},
     // yes is ended by SIGPIPE (status 141) when the signal is at its default, as at a shell;
@@ -985,6 +1022,11 @@ const std::vector<std::vector<Case>> entries = {
     // descriptor non-blocking.
     {{.name = "hostile: a nearly full non-blocking stdout pipe",
       .input = "1\n1\n\n", .out = Stdout::PipeNearlyFull, .expected_out = whole_run}},
+    // A signal that interrupts the wait for room (a SIGFPE sent by a process, which the
+    // program ignores) leaves it waiting, not spinning.
+    {{.name = "hostile: a SIGFPE sent while the program waits for a full non-blocking stdout pipe",
+      .targets = x86_64_linux | linux_i686, .input = "1\n1\n\n", .out = Stdout::PipeNearlyFull,
+      .expected_out = whole_run, .send = SentSignal{"", SIGFPE, SI_USER, true}}},
     // A file-size limit is a full device. (Windows has no such limit; under wine the limit
     // kills the wine process with SIGXFSZ, and its wineserver too when it starts one.)
     {{.name = "hostile: RLIMIT_FSIZE 0 on a stdout file",

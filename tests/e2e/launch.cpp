@@ -439,6 +439,13 @@ void send_signal(pid_t pid, const SentSignal& send) {
   ::syscall(SYS_rt_sigqueueinfo, pid, send.signal, &info);
 }
 
+// The process sleeps in a system call: the state after its name in /proc/PID/stat is "S".
+bool asleep(pid_t pid) {
+  const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+  const std::size_t name_end = stat.rfind(')');
+  return name_end != std::string::npos && stat.compare(name_end, 4, ") S ") == 0;
+}
+
 double seconds(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; }
 
 // Starts the program with its descriptors, environment, directory and limits; closes the
@@ -545,7 +552,8 @@ class Session {
   // The row's signal once its bytes have appeared, stdin's bytes (once the signal is sent,
   // and for a quitting reader once it has quit), the dialogue's next steps.
   void talk(pid_t pid) {
-    if (!signal_sent_ && outcome_.out.find(row_.send->after) != std::string::npos) {
+    if (!signal_sent_ && outcome_.out.find(row_.send->after) != std::string::npos &&
+        (!row_.send->when_asleep || asleep(pid))) {
       send_signal(pid, *row_.send);
       signal_sent_ = true;
     }
