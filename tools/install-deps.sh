@@ -9,7 +9,7 @@ source "$(dirname "$0")/debian-packages.sh"
 packages=("${debian_package_of[@]}" libgtest-dev googletest
           wine wine64 wine32:i386 g++-i686-linux-gnu g++-aarch64-linux-gnu g++-s390x-linux-gnu
           qemu-user-static clang libclang-rt-14-dev clang-tidy clang-format
-          cppcheck mandoc groff-base unzip lintian "$@")
+          cppcheck mandoc groff-base unzip lintian valgrind "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
