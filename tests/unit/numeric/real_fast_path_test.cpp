@@ -79,12 +79,24 @@ void expect_full_path_result(std::string_view text, const FastResult& fast) {
             std::bit_cast<std::uint32_t>(full.value));
 }
 
+// The program's own road, the summary its scanner fills, decides a text of the plain form
+// as the text's reading does.
+void expect_summary_agrees(std::string_view text, const FastResult& fast) {
+  if (fast.path == FastPath::not_plain) return;
+  const FastResult summary = convert_real_fast(RealSummary::of(text));
+  EXPECT_EQ(summary.path, fast.path);
+  EXPECT_EQ(summary.result.error, fast.result.error);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(summary.result.value),
+            std::bit_cast<std::uint32_t>(fast.result.value));
+}
+
 TEST(RealFastPathTest, LeavesTheTextsNearAnEdgeToTheFullPath) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const FastResult fast = convert_real_fast(std::string_view(c.text));
     EXPECT_EQ(fast.path, c.path);
     expect_full_path_result(c.text, fast);
+    expect_summary_agrees(c.text, fast);
   }
 }
 
@@ -122,6 +134,7 @@ TEST(RealFastPathTest, DecidesAtBothEndsOfTheEstimatesScales) {
     const FastResult fast = convert_real_fast(text);
     EXPECT_EQ(fast.path, FastPath::decided);
     expect_full_path_result(text, fast);
+    expect_summary_agrees(text, fast);
     if (text.size() > fast_path::short_text_length) continue;  // too long for the short reading
     const FastResult short_text = convert_real_fast_short<fast_path::Pace::words>(text);
     EXPECT_EQ(short_text.path, FastPath::decided);
