@@ -439,6 +439,8 @@ const std::vector<std::vector<Case>> entries = {
     {{.name = "input: r=7 between 20 and 50 blanks, z=2",
       .input = std::string(20, ' ') + "7" + std::string(50, ' ') + "\n2\n\n",
       .expected_out = run_printing("   4.105890E-10")}},
+    {{.name = "input: a comma alone keeps z at 0",
+      .input = "1\n,\n\n", .expected_out = run_printing("   0.000000E+00")}},
     {{.name = "input: a line of 300 characters from a file",
       .input = std::string(299, ' ') + "1\n1\n\n", .expected_out = whole_run}},
 
@@ -1053,6 +1055,13 @@ const std::vector<std::vector<Case>> entries = {
       .targets = native, .in = Stdin::Pipe, .input = "1\n1\n\n", .expected_out = whole_run,
       .send = SentSignal{ask_r, SIGFPE}}},
     // Queued with a code of its own, as the kernel lets any process do (issue 18).
+    // At a terminal that returns at once with no bytes, the program waits in poll: the
+    // signal interrupts that wait, which goes on.
+    {{.name = "hostile: a SIGFPE sent while the program waits at a VMIN 0 VTIME 0 terminal, then r=1 z=1 runs normally",
+      .targets = native, .in = Stdin::Terminal,
+      .script = {{ask_r + "\r\n", "1\r", gap}, {ask_z + "\r\n", "1\r"}, {pause_text, "\r"}},
+      .out = Stdout::Terminal, .expected_out = whole_run,
+      .terminal_mode = TerminalMode::Polling, .send = SentSignal{"", SIGFPE, SI_USER, true}}},
     {{.name = "hostile: a SIGFPE queued as SI_MESGQ at the first prompt, then r=0 z=5 divides by zero",
       .targets = native, .in = Stdin::Pipe, .input = "0\n5\n\n", .expected_out = up_to_z + "\r\n",
       .expected_err = zero_divide, .status = 1, .send = SentSignal{ask_r, SIGFPE, SI_MESGQ}}},

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -97,6 +98,19 @@ TEST(RealFormatTest, ValuesTheEstimateLeavesToTheExactPath) {
     EXPECT_FALSE(estimated_seventeen_digits(row.bits).has_value());  // still the exact path
     EXPECT_EQ(exact_seventeen_digits(row.bits), row.digits);
     EXPECT_EQ(with_field_blanks(printed(row.bits)), row.field);
+  }
+}
+
+// Where the estimate decides, the exact path must give the same digits: at the ends of the
+// subnormals (no implicit bit) and of the first binade with one, and beyond.
+TEST(RealFormatTest, TheExactPathAgreesWithTheEstimateWhereItDecides) {
+  for (const std::uint32_t bits : {0x00000001U, 0x00000002U, 0x007FFFFFU, 0x00800000U,
+                                   0x00800001U, 0x00FFFFFFU, 0x01000000U, 0x3F800000U,
+                                   0x4B800001U, 0x7F7FFFFFU}) {
+    SCOPED_TRACE(testing::Message() << std::hex << bits);
+    const std::optional<SeventeenDigits> estimate = estimated_seventeen_digits(bits);
+    ASSERT_TRUE(estimate.has_value());
+    EXPECT_EQ(exact_seventeen_digits(bits), *estimate);
   }
 }
 
