@@ -44,6 +44,12 @@ const ProductCase product_cases[] = {
      {false, 16383, {0x0000, 0x1234, 0x5678, 0x9ABC, 0x8001}},
      {false, 16383, {0x0001, 0x0000, 0x0000, 0x0000, 0xC000}},
      {false, 16383, {0x0001, 0x1B4E, 0x81B4, 0x681A, 0xC002}}},
+    // T = 0xC000 × 0xFFFF × 2^64 + 0xFFFF × 0x7FFF needs no shift, and its 16 bits below R
+    // are 0x8001, the least that rounds up.
+    {"0x8001 below R, unshifted, rounds up",
+     {false, 16383, {0x0000, 0x0000, 0x0000, 0x0000, 0xFFFF}},
+     {false, 16383, {0x7FFF, 0x0000, 0x0000, 0x0000, 0xC000}},
+     {false, 16384, {0x7FFF, 0x0000, 0x0000, 0x4000, 0xBFFF}}},
     // The word products with i + j < 4 would carry into the result: the full product rounds
     // to ...F5F7 and ...8AE7.
     {"low word products left out",
