@@ -143,6 +143,13 @@ const ErrorCase errors[] = {
     {"1e-9999x",       6103},
     {".e5",            6103},
     {"1\x1A"sv,        6103},
+    // ":" is the byte after "9": no digit, in the mantissa or the exponent, at any pace.
+    {"1:",             6103},
+    {"1.5:",           6103},
+    {"1e5:",           6103},
+    {"12345678:",      6103},
+    {"1.2345678e5:",   6103},
+    {"1.000000000000000000000001e5:", 6103},
 };
 // clang-format on
 

@@ -138,6 +138,8 @@ TEST(ValueScanner, LinesAndSeparators) {
        {0x42F60000, 4}, 0, ""},
       {"a statement without items consumes a line", console, {"1\r\n", "2\r\n"}, {"", "i"},
        {2}, 0, ""},
+      {"a statement without items after a finished line", console,
+       {"2.5\r\n", "9\r\n", "3\r\n"}, {"r", "", "i"}, {two_and_half, 3}, 0, ""},
       {"a statement without items, from a file", redirected, {"1\n2\n"}, {"", "i"}, {2}, 0, ""},
       {"a conversion error", console, {"1\r\n", "1.5\r\n"}, sequence, {one, kept}, 6101, ""},
   };
