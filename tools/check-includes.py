@@ -3,20 +3,21 @@
 includes nothing outside itself.
 
     main     -> app, process
-    app      -> console, process, errors
-    process  -> console, records, errors, platform
-    console  -> records, numeric, errors, platform
-    records  -> numeric, errors' numbers and message table
-    numeric  -> errors' numbers and message table
-    errors   -> platform
+    app      -> console, process, report
+    process  -> console, records, errors, report, platform
+    console  -> records, numeric, errors, report, platform
+    report   -> errors, platform
+    records  -> numeric, errors
+    numeric  -> errors
+    errors   -> nothing of ours
     platform -> nothing of ours
 
 Each folder may also include its own. process may include console and records (the pause
 reads through the console input unit); console never includes process. The core
-(cmake/core.cmake: numeric, records and the message table) reaches, directly or through
-another header, no platform header and of errors/ only the numbers and the message table,
-never the report: it reads through the ByteSource its caller gives it and returns error
-numbers, so no platform type or call and no report is part of it.
+(cmake/core.cmake: numeric, records and errors, the error numbers and their message table)
+reaches, directly or through another header, nothing outside its own folders: it reads
+through the ByteSource its caller gives it and returns error numbers, so no platform type
+or call and no report is part of it.
 
 Usage: tools/check-includes.py REPO_ROOT; prints each breach and exits 1 if there is one.
 """
@@ -24,17 +25,15 @@ import pathlib
 import re
 import sys
 
-# The headers of errors/ that the core may include.
-CORE_ERRORS = {"errors/error_numbers.hpp", "errors/error_messages.hpp"}
-
 ALLOWED = {
     "main": {"app", "process"},
-    "app": {"app", "console", "process", "errors"},
-    "process": {"process", "console", "records", "errors", "platform"},
-    "console": {"console", "records", "numeric", "errors", "platform"},
-    "records": {"records", "numeric", *CORE_ERRORS},
-    "numeric": {"numeric", *CORE_ERRORS},
-    "errors": {"errors", "platform"},
+    "app": {"app", "console", "process", "report"},
+    "process": {"process", "console", "records", "errors", "report", "platform"},
+    "console": {"console", "records", "numeric", "errors", "report", "platform"},
+    "report": {"report", "errors", "platform"},
+    "records": {"records", "numeric", "errors"},
+    "numeric": {"numeric", "errors"},
+    "errors": {"errors"},
     "platform": {"platform"},
 }
 
@@ -45,9 +44,8 @@ def folder(path):
     return path.parts[0] if len(path.parts) > 1 else path.stem
 
 
-def allowed(names, included):
-    """Whether `included` is in one of the folders, or is one of the files, of `names`."""
-    return folder(included) in names or included.as_posix() in names
+def allowed(folders, included):
+    return folder(included) in folders
 
 
 def includes(src, path):
@@ -77,7 +75,7 @@ def main():
         while todo:
             path = todo.pop()
             for included in includes(src, path):
-                if not allowed(core_folders | CORE_ERRORS, included):
+                if not allowed(core_folders, included):
                     breaches.append(f"src/{path}: includes {included}, outside the core, "
                                     f"in it through src/{unit}")
                 elif included not in seen:

@@ -10,10 +10,10 @@
 #include "console/standard_input.hpp"
 #include "console/unit_registry.hpp"
 #include "errors/error_numbers.hpp"
-#include "errors/run_time_error.hpp"
 #include "platform/platform.hpp"
 #include "process/process.hpp"
 #include "records/input_record.hpp"
+#include "report/run_time_error.hpp"
 
 namespace coulomb {
 
