@@ -4,7 +4,7 @@ includes nothing outside itself.
 
     main     -> app, process
     app      -> console, process, report
-    process  -> console, records, errors, report, platform
+    process  -> console, records, report, platform
     console  -> records, numeric, errors, report, platform
     report   -> errors, platform
     records  -> numeric, errors
@@ -28,7 +28,7 @@ import sys
 ALLOWED = {
     "main": {"app", "process"},
     "app": {"app", "console", "process", "report"},
-    "process": {"process", "console", "records", "errors", "report", "platform"},
+    "process": {"process", "console", "records", "report", "platform"},
     "console": {"console", "records", "numeric", "errors", "report", "platform"},
     "report": {"report", "errors", "platform"},
     "records": {"records", "numeric", "errors"},
