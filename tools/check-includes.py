@@ -63,14 +63,21 @@ def main():
                 breaches.append(f"src/{path}: includes {included} ({folder(path)} may not "
                                 f"include it)")
 
-    # The core as cmake/core.cmake globs it: folders and single files under src/.
+    # The core as cmake/core.cmake lists it: its folders are those of its sources, and
+    # every source in them is listed.
     core_list = (root / "cmake" / "core.cmake").read_text()
-    patterns = re.findall(r"\$\{coulomb_source_dir\}/(\S+\.cpp)", core_list)
-    core = sorted(p.relative_to(src) for pattern in patterns for p in src.glob(pattern))
+    core = sorted(pathlib.Path(name)
+                  for name in re.findall(r"\$\{coulomb_source_dir\}/(\S+\.cpp)", core_list))
     if not core:
         breaches.append("cmake/core.cmake: no core sources found")
-    core_folders = {pathlib.Path(p).parent.as_posix() for p in patterns if "*" in p}
-    for unit in core:
+    core_folders = {folder(unit) for unit in core}
+    missing = set(core) - set(files)
+    for unit in sorted(missing):
+        breaches.append(f"cmake/core.cmake: lists src/{unit}, which does not exist")
+    for path in files:
+        if path.suffix == ".cpp" and folder(path) in core_folders and path not in core:
+            breaches.append(f"src/{path}: in a folder of the core, not in cmake/core.cmake")
+    for unit in sorted(set(core) - missing):
         seen, todo = set(), [unit]
         while todo:
             path = todo.pop()
