@@ -9,7 +9,7 @@
 #include "console/standard_input.hpp"
 #include "console/unit_registry.hpp"
 #include "platform/platform.hpp"
-#include "process/process.hpp"
+#include "process/command.hpp"
 #include "records/input_record.hpp"
 #include "report/run_time_error.hpp"
 
