@@ -1,23 +1,10 @@
 #!/usr/bin/env python3
-"""The include rule of src/: a folder includes only the folders below it, and the core
-includes nothing outside itself.
-
-    main     -> app, process
-    app      -> console, process, report
-    process  -> console, records, report, platform
-    console  -> records, numeric, errors, report, platform
-    report   -> errors, platform
-    records  -> numeric, errors
-    numeric  -> errors
-    errors   -> nothing of ours
-    platform -> nothing of ours
-
-Each folder may also include its own. process may include console and records (the pause
-reads through the console input unit); console never includes process. The core
-(cmake/core.cmake: numeric, records and errors, the error numbers and their message table)
-reaches, directly or through another header, nothing outside its own folders: it reads
-through the ByteSource its caller gives it and returns error numbers, so no platform type
-or call and no report is part of it.
+"""The include rule of src/: each folder includes, besides its own, only folders below it,
+as ALLOWED says, top to bottom; platform includes nothing of ours; and the core
+(cmake/core.cmake lists its sources: numeric, records and errors, the error numbers and
+their message table) reaches, directly or through another header, nothing outside its own
+folders. The core reads through the ByteSource its caller gives it and returns error
+numbers, so no platform type or call and no report is part of it.
 
 Usage: tools/check-includes.py REPO_ROOT; prints each breach and exits 1 if there is one.
 """
@@ -25,16 +12,19 @@ import pathlib
 import re
 import sys
 
+# The folders of src/ from the top down, each with the folders below it that it may
+# include. process includes console and records: the pause reads through the console
+# input unit.
 ALLOWED = {
     "main": {"app", "process"},
-    "app": {"app", "console", "process", "report"},
-    "process": {"process", "console", "records", "report", "platform"},
-    "console": {"console", "records", "numeric", "errors", "report", "platform"},
-    "report": {"report", "errors", "platform"},
-    "records": {"records", "numeric", "errors"},
-    "numeric": {"numeric", "errors"},
-    "errors": {"errors"},
-    "platform": {"platform"},
+    "app": {"console", "process", "report"},
+    "process": {"console", "records", "report", "platform"},
+    "console": {"records", "numeric", "errors", "report", "platform"},
+    "report": {"errors", "platform"},
+    "records": {"numeric", "errors"},
+    "numeric": {"errors"},
+    "errors": set(),
+    "platform": set(),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
@@ -56,10 +46,15 @@ def main():
     root = pathlib.Path(sys.argv[1])
     src = root / "src"
     breaches = []
+    order = list(ALLOWED)
+    for name, below in ALLOWED.items():
+        for other in sorted(below - set(order[order.index(name) + 1:])):
+            breaches.append(f"tools/check-includes.py: {name} may include {other}, which is "
+                            f"not below it")
     files = sorted(p.relative_to(src) for p in src.rglob("*.[ch]pp"))
     for path in files:
         for included in includes(src, path):
-            if not allowed(ALLOWED[folder(path)], included):
+            if not allowed(ALLOWED[folder(path)] | {folder(path)}, included):
                 breaches.append(f"src/{path}: includes {included} ({folder(path)} may not "
                                 f"include it)")
 
