@@ -8,12 +8,13 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$repo/build/fuzz}
 seconds=${FUZZ_SECONDS:-60}
-targets=(fuzz_real_conversion fuzz_real_paths fuzz_integer_conversion fuzz_value_scanner fuzz_real_format)
 
 if [[ ! -f $build/CMakeCache.txt ]]; then
   cmake -S "$repo/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ > /dev/null
 fi
 cmake --build "$build"
+# The targets as fuzz/CMakeLists.txt lists them.
+mapfile -t targets < "$build/fuzz-targets"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

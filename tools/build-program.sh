@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/debian-packages.sh
+source tools/logged.sh
 
 # The tools, each told in one line when missing. The C++ compiler is the one CMake would
 # take: $CXX when set, else the first of c++, g++ and clang++.
@@ -31,12 +32,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # A configure that did not finish wrote no build.ninja: it is done again from the start.
-log=build/program.log
-mkdir -p build
 [ -f build/program/build.ninja ] || rm -rf build/program
-if ! { [ -f build/program/build.ninja ] || cmake --preset program; } > "$log" 2>&1 ||
-   ! cmake --build --preset program --target coulomb >> "$log" 2>&1; then
-  cat "$log" >&2
-  echo "make run: the build failed; its output above is kept in $log" >&2
-  exit 1
-fi
+configure_and_build() {
+  { [ -f build/program/build.ninja ] || cmake --preset program; } &&
+    cmake --build --preset program --target coulomb
+}
+run_logged build/program.log "make run: the build failed" configure_and_build

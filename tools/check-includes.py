@@ -1,21 +1,9 @@
 #!/usr/bin/env python3
-"""The include rule of src/: a folder includes only the folders below it, and the core
-includes nothing outside itself.
-
-    main     -> app, process
-    app      -> console, process, errors
-    process  -> console, records, errors, platform
-    console  -> records, numeric, errors, platform
-    records  -> numeric, errors' numbers and message table
-    numeric  -> errors' numbers and message table
-    errors   -> platform
-    platform -> nothing of ours
-
-Each folder may also include its own. process may include console and records (the pause
-reads through the console input unit); console never includes process. The core
-(cmake/core.cmake: numeric, records and the message table) reaches, directly or through
-another header, no platform header and of errors/ only the numbers and the message table,
-never the report: it reads through the ByteSource its caller gives it and returns error
+"""The include rule of src/: each folder includes, besides its own, only folders below it,
+as ALLOWED says, top to bottom; platform includes nothing of ours; and the core
+(cmake/core.cmake lists its sources: numeric, records and errors, the error numbers and
+their message table) reaches, directly or through another header, nothing outside its own
+folders. The core reads through the ByteSource its caller gives it and returns error
 numbers, so no platform type or call and no report is part of it.
 
 Usage: tools/check-includes.py REPO_ROOT; prints each breach and exits 1 if there is one.
@@ -24,18 +12,19 @@ import pathlib
 import re
 import sys
 
-# The headers of errors/ that the core may include.
-CORE_ERRORS = {"errors/error_numbers.hpp", "errors/error_messages.hpp"}
-
+# The folders of src/ from the top down, each with the folders below it that it may
+# include. process includes console and records: the pause reads through the console
+# input unit.
 ALLOWED = {
     "main": {"app", "process"},
-    "app": {"app", "console", "process", "errors"},
-    "process": {"process", "console", "records", "errors", "platform"},
-    "console": {"console", "records", "numeric", "errors", "platform"},
-    "records": {"records", "numeric", *CORE_ERRORS},
-    "numeric": {"numeric", *CORE_ERRORS},
-    "errors": {"errors", "platform"},
-    "platform": {"platform"},
+    "app": {"console", "process", "report"},
+    "process": {"console", "records", "report", "platform"},
+    "console": {"records", "numeric", "errors", "report", "platform"},
+    "report": {"errors", "platform"},
+    "records": {"numeric", "errors"},
+    "numeric": {"errors"},
+    "errors": set(),
+    "platform": set(),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
@@ -45,9 +34,8 @@ def folder(path):
     return path.parts[0] if len(path.parts) > 1 else path.stem
 
 
-def allowed(names, included):
-    """Whether `included` is in one of the folders, or is one of the files, of `names`."""
-    return folder(included) in names or included.as_posix() in names
+def allowed(folders, included):
+    return folder(included) in folders
 
 
 def includes(src, path):
@@ -58,26 +46,38 @@ def main():
     root = pathlib.Path(sys.argv[1])
     src = root / "src"
     breaches = []
+    order = list(ALLOWED)
+    for name, below in ALLOWED.items():
+        for other in sorted(below - set(order[order.index(name) + 1:])):
+            breaches.append(f"tools/check-includes.py: {name} may include {other}, which is "
+                            f"not below it")
     files = sorted(p.relative_to(src) for p in src.rglob("*.[ch]pp"))
     for path in files:
         for included in includes(src, path):
-            if not allowed(ALLOWED[folder(path)], included):
+            if not allowed(ALLOWED[folder(path)] | {folder(path)}, included):
                 breaches.append(f"src/{path}: includes {included} ({folder(path)} may not "
                                 f"include it)")
 
-    # The core as cmake/core.cmake globs it: folders and single files under src/.
+    # The core as cmake/core.cmake lists it: its folders are those of its sources, and
+    # every source in them is listed.
     core_list = (root / "cmake" / "core.cmake").read_text()
-    patterns = re.findall(r"\$\{coulomb_source_dir\}/(\S+\.cpp)", core_list)
-    core = sorted(p.relative_to(src) for pattern in patterns for p in src.glob(pattern))
+    core = sorted(pathlib.Path(name)
+                  for name in re.findall(r"\$\{coulomb_source_dir\}/(\S+\.cpp)", core_list))
     if not core:
         breaches.append("cmake/core.cmake: no core sources found")
-    core_folders = {pathlib.Path(p).parent.as_posix() for p in patterns if "*" in p}
-    for unit in core:
+    core_folders = {folder(unit) for unit in core}
+    missing = set(core) - set(files)
+    for unit in sorted(missing):
+        breaches.append(f"cmake/core.cmake: lists src/{unit}, which does not exist")
+    for path in files:
+        if path.suffix == ".cpp" and folder(path) in core_folders and path not in core:
+            breaches.append(f"src/{path}: in a folder of the core, not in cmake/core.cmake")
+    for unit in sorted(set(core) - missing):
         seen, todo = set(), [unit]
         while todo:
             path = todo.pop()
             for included in includes(src, path):
-                if not allowed(core_folders | CORE_ERRORS, included):
+                if not allowed(core_folders, included):
                     breaches.append(f"src/{path}: includes {included}, outside the core, "
                                     f"in it through src/{unit}")
                 elif included not in seen:

@@ -2,7 +2,7 @@
 # Static analysis of the project's own sources; fails when any of the checks reports:
 #   the include rule over src/ (tools/check-includes.py),
 #   clang-tidy and cppcheck over the files the build compiles (its compile_commands.json),
-#   clang-format over every C and C++ file under src/ tools/ tests/ bench/ fuzz/.
+#   clang-format over every C and C++ file under src/ tests/ bench/ fuzz/.
 # Usage: tools/check-static.sh BUILD_DIR   (a native build, configured, e.g. build/release)
 set -uo pipefail
 
@@ -19,7 +19,7 @@ import json, sys
 database, root = sys.argv[1], sys.argv[2] + "/"
 for entry in json.load(open(database)):
     name = entry["file"]
-    if name.startswith(root) and name[len(root):].split("/")[0] in ("src", "tools", "tests"):
+    if name.startswith(root) and name[len(root):].split("/")[0] in ("src", "tests"):
         print(name)
 PY
 )
@@ -44,7 +44,7 @@ cppcheck --project="$database" -i /usr/src/googletest --library=googletest \
 
 echo "clang-format"
 cd "$root" &&
-  git ls-files -z -- 'src/*.[ch]pp' 'tools/*.cpp' 'tests/*.[ch]pp' 'bench/*.cpp' 'bench/*.c' \
+  git ls-files -z -- 'src/*.[ch]pp' 'tests/*.[ch]pp' 'bench/*.cpp' 'bench/*.c' \
     'fuzz/*.[ch]pp' | xargs -0 clang-format --dry-run -Werror ||
   failed+=(clang-format)
 

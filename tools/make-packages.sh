@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/debian-packages.sh
+source tools/logged.sh
 
 presets=(release)
 for preset in "$@"; do
@@ -19,15 +20,12 @@ for preset in "$@"; do
   fi
 done
 
+package() {
+  cmake --preset "$1" && cmake --build "build/$1" --target coulomb &&
+    cpack --config "build/$1/CPackConfig.cmake"
+}
 for preset in "${presets[@]}"; do
-  build=build/$preset
   log=build/package-$preset.log
-  mkdir -p build
-  if ! { cmake --preset "$preset" && cmake --build "$build" --target coulomb &&
-         cpack --config "$build/CPackConfig.cmake"; } > "$log" 2>&1; then
-    cat "$log" >&2
-    echo "make package: the package of $preset failed; its output above is kept in $log" >&2
-    exit 1
-  fi
+  run_logged "$log" "make package: the package of $preset failed" package "$preset"
   sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p' "$log"
 done

@@ -7,8 +7,8 @@
 #include "app/potential.hpp"
 #include "console/input_statement.hpp"
 #include "console/output_statement.hpp"
-#include "errors/fp_traps.hpp"
-#include "process/process.hpp"
+#include "process/pause.hpp"
+#include "report/fp_traps.hpp"
 
 namespace coulomb {
 

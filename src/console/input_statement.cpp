@@ -5,9 +5,9 @@
 #include "console/output_statement.hpp"
 #include "console/standard_input.hpp"
 #include "console/unit_registry.hpp"
-#include "errors/run_time_error.hpp"
 #include "records/input_record.hpp"
 #include "records/value_scanner.hpp"
+#include "report/run_time_error.hpp"
 
 namespace coulomb {
 

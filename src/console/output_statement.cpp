@@ -6,9 +6,9 @@
 
 #include "console/unit_registry.hpp"
 #include "errors/error_numbers.hpp"
-#include "errors/run_time_error.hpp"
 #include "platform/platform.hpp"
 #include "records/output_record.hpp"
+#include "report/run_time_error.hpp"
 
 namespace coulomb {
 

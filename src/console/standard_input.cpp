@@ -2,6 +2,7 @@
 #include "console/standard_input.hpp"
 
 #include "platform/platform.hpp"
+#include "records/console_unit.hpp"
 
 namespace coulomb {
 
@@ -9,8 +10,10 @@ namespace {
 
 class StandardInput final : public ByteSource {
  public:
-  // The platform's failure value is the source's: the read passes straight through.
+  // The platform's failure value is the source's, and a console line fits the unit's
+  // record: the read passes straight through.
   static_assert(platform::read_failed == read_failed);
+  static_assert(platform::console_line_size == ConsoleUnit::record_size);
   int read(char* buffer, int size) override {
     return platform::read(platform::standard_input, buffer, size);
   }

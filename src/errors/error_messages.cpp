@@ -13,7 +13,7 @@ struct Message {
 };
 
 // The statement errors the program can raise. The floating-point traps compose their own
-// texts (fp_traps.cpp), so the numbers they share here are the input errors.
+// texts (report/fp_traps.cpp), so the numbers they share here are the input errors.
 constexpr Message messages[] = {
     {error_number::integer_overflow_on_input, "INTEGER overflow on input"},
     {error_number::invalid_integer, "invalid INTEGER"},

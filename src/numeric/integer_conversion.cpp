@@ -4,12 +4,12 @@
 #include "errors/error_numbers.hpp"
 #include "numeric/byte_words.hpp"
 #include "numeric/character_runs.hpp"
+#include "numeric/ctrl_z.hpp"
 
 namespace coulomb {
 
 namespace {
 
-constexpr char ctrl_z = 26;
 constexpr std::uint64_t signed_max = 2147483647;
 constexpr std::uint64_t unsigned_max = 4294967295;
 

@@ -4,13 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace coulomb {
+#include "numeric/conversion_results.hpp"
 
-struct IntegerResult {
-  std::int32_t value;
-  int error;  // 0, or an error number: integer_overflow_on_input, invalid_integer,
-              // multiple_radix_specifiers or illegal_radix_specifier
-};
+namespace coulomb {
 
 // What the integer conversion needs of a value text, fed one character at a time: the
 // sign, the radix and the value so far, read only up to the character that decides the

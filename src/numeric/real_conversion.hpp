@@ -4,14 +4,10 @@
 
 #include <string_view>
 
+#include "numeric/conversion_results.hpp"
 #include "numeric/real_summary.hpp"
 
 namespace coulomb {
-
-struct RealResult {
-  float value;
-  int error;  // 0, or an error number: real_indefinite, invalid_real or real_math_overflow
-};
 
 // Pure: never writes, never exits, never allocates, and uses integer arithmetic only, so
 // the floating-point environment cannot change a result or trap.

@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "errors/error_numbers.hpp"
+#include "numeric/conversion_results.hpp"
 #include "numeric/powers_of_ten.hpp"
-#include "numeric/real_conversion.hpp"
 #include "numeric/real_fast_path_reading.hpp"
 #include "numeric/wide_product.hpp"
 

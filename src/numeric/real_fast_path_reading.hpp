@@ -12,6 +12,7 @@
 
 #include "numeric/byte_words.hpp"
 #include "numeric/powers_of_ten.hpp"
+#include "numeric/real_form.hpp"
 #include "numeric/real_summary.hpp"
 
 namespace coulomb::fast_path {
@@ -24,7 +25,6 @@ struct DecimalReading {
   std::int64_t scale;    // the value is digits × 10^scale, the later digits aside
 };
 
-inline bool is_sign(char c) { return c == '+' || c == '-'; }
 // 0 to 9 for a digit, above 9 for any other character: a digit in one unsigned comparison.
 inline unsigned digit_value(char c) { return static_cast<unsigned char>(c) - unsigned{'0'}; }
 
@@ -114,7 +114,7 @@ template <Pace pace = Pace::words>
   std::int64_t kept = integer_digits + (p - fraction_significant);
 
   std::int64_t power = 0;
-  if (p != end && (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd' || is_sign(*p))) {
+  if (p != end && starts_exponent(*p)) {
     p = read_exponent(p, end, real_exponent_stop(mantissa_digits), power);
   }
   if (p != end) return std::nullopt;
@@ -155,7 +155,7 @@ template <Pace pace>
   }
   if (mantissa_digits == 0) return std::nullopt;
   std::int64_t power = 0;
-  if (p != end && (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd' || is_sign(*p))) {
+  if (p != end && starts_exponent(*p)) {
     p = read_exponent(p, end, real_exponent_stop(mantissa_digits), power);
   }
   if (p != end) return std::nullopt;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "numeric/real_conversion.hpp"
+#include "numeric/conversion_results.hpp"
 #include "numeric/real_summary.hpp"
 
 namespace coulomb {

@@ -4,14 +4,13 @@
 #include <algorithm>
 
 #include "numeric/character_runs.hpp"
+#include "numeric/real_form.hpp"
 
 namespace coulomb {
 
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_sign(char c) { return c == '+' || c == '-'; }
-bool is_exponent_letter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
 }  // namespace
 

@@ -22,7 +22,7 @@ const char* const* environment() {
     std::size_t count = 0;
     for_each_environment_entry(
         [](const char* /*entry*/, void* n) { ++*static_cast<std::size_t*>(n); }, &count);
-    // The program's operator new (errors/heap_limit.cpp) ends the run with the 6700 report
+    // The program's operator new (report/heap_limit.cpp) ends the run with the 6700 report
     // when the system refuses this block: the one road out of platform into a layer above.
     const char** entries = new const char*[count + 1];
     Table kept{entries, 0};

@@ -38,11 +38,14 @@ const char* const* environment();
 // I/O error.
 inline constexpr int read_failed = -1;
 
+// The most a read of a console gives: a line of 130 characters and its CR LF.
+inline constexpr int console_line_size = 132;
+
 // Reads at most `size` bytes, untranslated, waiting for them when the descriptor does not
 // wait by itself: their count, 0 at the end of input (a pipe whose writing end has closed
 // included), or read_failed. On a terminal, whatever its mode, one call gives at most one
-// whole typed line, ending in one CR LF as a console gives it, at most 132 bytes of it; the
-// rest of the line is kept for the next call.
+// whole typed line, ending in one CR LF as a console gives it, at most console_line_size
+// bytes of it; the rest of the line is kept for the next call.
 int read(int descriptor, char* buffer, int size);
 
 enum class WriteCause {

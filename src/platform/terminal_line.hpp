@@ -53,7 +53,7 @@ class TerminalLines {
   ReadResult read(TerminalSource& terminal, char* buffer, int size);
 
  private:
-  static constexpr int line_size = 132;
+  static constexpr int line_size = console_line_size;
 
   // What a byte that the terminal delivered does to the line.
   enum class Key { Character, LineFeed, Enter, EndOfFile };

@@ -13,6 +13,7 @@
 #include "platform/fp_flags.hpp"
 #include "platform/fp_unit.hpp"
 #include "platform/platform.hpp"
+#include "platform/windows_interpreter.hpp"
 #include "platform/write_loop.hpp"
 
 namespace platform {
@@ -173,7 +174,7 @@ const char directory_separator = '\\';
 const bool variable_names_ignore_case = true;
 
 const char* fallback_interpreter(std::uint32_t version) {
-  return version & 0x80000000u ? "command.com" : "cmd.exe";
+  return windows_fallback_interpreter(version);
 }
 
 bool is_absolute_path(const char* path) {

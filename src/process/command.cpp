@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/platform.hpp"
-#include "process/process.hpp"
 
 namespace coulomb {
 

@@ -1,5 +1,5 @@
-// Where the pause's command interpreter is looked for: pure, so that every build tests the
-// conventions of both platforms.
+// Running the pause's command, and where its interpreter is looked for (pure, so that every
+// build tests the conventions of both platforms).
 #pragma once
 
 #include <string>
@@ -7,6 +7,10 @@
 #include <vector>
 
 namespace coulomb {
+
+// Runs `command` with the platform's command interpreter and waits for it; the
+// interpreter's exit status, or -1 when none could be started.
+int run_command(const char* command);
 
 // The value of the first "NAME=value" entry of `entries` (ended by a null pointer) whose
 // name equals `name`, without regard to letter case when `ignore_case`; null when there is

@@ -2,18 +2,16 @@
 // command the reply holds.
 #include "process/pause.hpp"
 
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
 #include "console/output_statement.hpp"
 #include "console/standard_input.hpp"
 #include "console/unit_registry.hpp"
-#include "errors/error_numbers.hpp"
-#include "errors/run_time_error.hpp"
 #include "platform/platform.hpp"
-#include "process/process.hpp"
+#include "process/command.hpp"
 #include "records/input_record.hpp"
+#include "report/run_time_error.hpp"
 
 namespace coulomb {
 
@@ -53,15 +51,13 @@ void read_redirected_reply(Reply& reply) {
 }
 
 void write_message(std::string_view message) {
-  // The message and its line end go out in one write.
-  char* copy = static_cast<char*>(std::malloc(message.size() + 3));
-  if (copy == nullptr) {
-    raise_run_time_error(error_number::heap_space_limit_exceeded, StatementKind::General);
-  }
+  // The message and its line end go out in one write. A copy the heap refuses ends the run
+  // with the 6700 report, as every memory request does (report/heap_limit.cpp).
+  char* copy = new char[message.size() + 3];
   message.copy(copy, message.size());
   std::memcpy(copy + message.size(), "\r\n", 3);
   platform::write(platform::standard_output, copy, int(message.size() + 2));
-  std::free(copy);
+  delete[] copy;
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Start-up: the platform, the floating-point environment and the console units made ready
 // before the program runs.
 #include "console/unit_registry.hpp"
-#include "errors/fp_traps.hpp"
 #include "platform/platform.hpp"
 #include "process/process.hpp"
+#include "report/fp_traps.hpp"
 
 namespace coulomb {
 

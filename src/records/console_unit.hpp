@@ -6,10 +6,9 @@
 namespace coulomb {
 
 struct ConsoleUnit {
-  // A read gives at most 132 bytes: a console line of 130 characters and its CR LF.
+  // A read gives at most 132 bytes: a console line of 130 characters and its CR LF, the
+  // platform's console_line_size (console/standard_input.cpp checks that they agree).
   static constexpr int record_size = 132;
-  // A line whose last character is Ctrl-Z ends the input.
-  static constexpr char ctrl_z = 26;
 
   const char* name = "CON";
   int descriptor = 0;

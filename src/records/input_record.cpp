@@ -43,7 +43,7 @@ int complete_block(InputStream& in, int first) {
   // A line whose last character is Ctrl-Z ends the input. The byte looked at is the third
   // from the end of the block's own bytes: on a console the character before CR LF, with
   // redirected input wherever that falls in the block.
-  if (n >= 3 && unit.record[n - 3] == ConsoleUnit::ctrl_z) {
+  if (n >= 3 && unit.record[n - 3] == ctrl_z) {
     unit.end_of_input = true;
     return error_number::end_of_file_encountered;
   }

@@ -3,6 +3,7 @@
 // and digits straight from the record).
 #pragma once
 
+#include "numeric/ctrl_z.hpp"
 #include "records/console_unit.hpp"
 
 namespace coulomb {
@@ -50,7 +51,7 @@ inline int read_block(InputStream& in) {
   // The usual block costs no more: redirected, one read has filled it or ended its line,
   // and it holds no Ctrl-Z that ends the input (the third byte from its end).
   const bool whole = n == ConsoleUnit::record_size || (n >= 3 && unit.record[n - 1] == '\n');
-  if (!whole || in.console || unit.record[n - 3] == ConsoleUnit::ctrl_z) [[unlikely]] {
+  if (!whole || in.console || unit.record[n - 3] == ctrl_z) [[unlikely]] {
     return complete_block(in, n);
   }
   unit.last_index = n - 1;

@@ -11,13 +11,12 @@
 
 #include "records/console_unit.hpp"
 #include "records/input_record.hpp"
+#include "support/input.hpp"
 
 namespace coulomb {
 
 // A read that fails, in a script of reads.
 inline const std::string failed_read = "<failed>";
-
-enum class Input { Console, Redirected };
 
 // Serves each scripted read once: on a console each is a typed line, otherwise what one
 // read of a file or pipe returns. At most as many bytes as asked for go out (the rest of a

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "support/input.hpp"
+
 namespace coulomb {
 namespace {
-
-enum class Input { Console, Redirected };
 
 struct Row {
   const char* name;

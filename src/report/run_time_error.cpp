@@ -1,6 +1,6 @@
 // The two-line report on standard error, naming the statement that failed, and the exit
 // with status 1.
-#include "errors/run_time_error.hpp"
+#include "report/run_time_error.hpp"
 
 #include "errors/error_messages.hpp"
 #include "platform/platform.hpp"

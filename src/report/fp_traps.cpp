@@ -1,8 +1,8 @@
 // The floating-point exception policy and the report each fatal trap gives.
-#include "errors/fp_traps.hpp"
+#include "report/fp_traps.hpp"
 
 #include "errors/error_numbers.hpp"
-#include "errors/run_time_error.hpp"
+#include "report/run_time_error.hpp"
 
 namespace coulomb {
 

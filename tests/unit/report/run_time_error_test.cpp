@@ -1,4 +1,4 @@
-#include "errors/run_time_error.hpp"
+#include "report/run_time_error.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <new>
 
 #include "errors/error_numbers.hpp"
-#include "errors/run_time_error.hpp"
+#include "report/run_time_error.hpp"
 
 namespace {
 
