@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The packages for users, each into build/PRESET/packages/: the .deb of the native program,
-# and the .zip of each Windows program whose cross compiler is installed; a package left out
-# is named with the reason. Only what a package holds is built, and each package is told in
-# one line. Fails only when a package that could be built fails.
+# The packages for users, into build/packages/ with their SHA256SUMS: the .deb of the native
+# program, and the .zip of each Windows program whose cross compiler is installed; a package
+# left out is named with the reason. Each package is built in a tree of its own,
+# build/package/PRESET, that holds the program alone, without its tests and their
+# dependencies; each package is told in one line. Fails only when a package that could be
+# built fails.
 #   make-packages.sh WINDOWS_PRESET...
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,15 +21,23 @@ for preset in "$@"; do
   fi
 done
 
+# The modes of the files that cpack makes for the .deb itself follow the umask.
+umask 0022
+out=build/packages
+rm -rf "$out"
+mkdir -p "$out"
 for preset in "${presets[@]}"; do
-  build=build/$preset
+  build=build/package/$preset
   log=build/package-$preset.log
-  mkdir -p build
-  if ! { cmake --preset "$preset" && cmake --build "$build" --target coulomb &&
+  rm -rf "$build/packages"
+  if ! { cmake --preset "$preset" -B "$build" -DCOULOMB_TESTS=OFF &&
+         cmake --build "$build" --target coulomb &&
          cpack --config "$build/CPackConfig.cmake"; } > "$log" 2>&1; then
     cat "$log" >&2
     echo "make package: the package of $preset failed; its output above is kept in $log" >&2
     exit 1
   fi
-  sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p' "$log"
+  cp "$build"/packages/coulomb[-_]"$(sed -n "s/^CMAKE_PROJECT_VERSION:STATIC=//p" "$build/CMakeCache.txt")"* "$out"/
 done
+(cd "$out" && LC_ALL=C sha256sum -- * > SHA256SUMS)
+sed "s|  |  $out/|" "$out/SHA256SUMS"
