@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the program alone for `make run`: the "program" preset, with no tests and so no test
 # dependency. The build talks only when it fails, so that the banner is the first thing shown.
+#   build-program.sh [BUILD_DIR]   (build/program by default; its log is BUILD_DIR.log)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build=${1:-build/program}
 source tools/debian-packages.sh
 
 # The tools, each told in one line when missing. The C++ compiler is the one CMake would
@@ -31,11 +33,11 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # A configure that did not finish wrote no build.ninja: it is done again from the start.
-log=build/program.log
-mkdir -p build
-[ -f build/program/build.ninja ] || rm -rf build/program
-if ! { [ -f build/program/build.ninja ] || cmake --preset program; } > "$log" 2>&1 ||
-   ! cmake --build --preset program --target coulomb >> "$log" 2>&1; then
+log=$build.log
+mkdir -p "$(dirname "$build")"
+[ -f "$build/build.ninja" ] || rm -rf "$build"
+if ! { [ -f "$build/build.ninja" ] || cmake --preset program -B "$build"; } > "$log" 2>&1 ||
+   ! cmake --build "$build" --target coulomb >> "$log" 2>&1; then
   cat "$log" >&2
   echo "make run: the build failed; its output above is kept in $log" >&2
   exit 1

@@ -2,7 +2,9 @@
 //            [--no-address-space-limits] [--share K/N] -- PROGRAM [ARGS...]
 // e2e_runner --list-expanded
 //
-// TARGET is native (x86-64 Linux), win32, win64, linux-i686, linux-aarch64 or linux-s390x.
+// TARGET is a name of the table of targets (cmake/targets.txt): x86-64-linux (the default),
+// win32, win64, linux-i686, linux-aarch64 or linux-s390x; an unknown one is told with the
+// list.
 // Runs PROGRAM ARGS (the program, or a wrapper that starts it: wine, or qemu's user-mode
 // emulator) once per row of the case table that applies to the target, and compares its stdout,
 // stderr, exit status and the files it leaves with the row, byte for byte. EXE is the
@@ -47,7 +49,7 @@ namespace fs = std::filesystem;
 
 struct Options {
   std::string filter;
-  Target target = Target::Native;
+  Targets target = x86_64_linux;
   std::string recorder;
   std::string launcher;
   // The program's runtime reserves far more address space than a row's limit allows (a
@@ -61,20 +63,13 @@ struct Options {
   std::vector<std::string> command;
 };
 
-constexpr std::pair<std::string_view, Target> target_names[] = {
-    // {--target's argument, target}
-    {"native", Target::Native},
-    {"win32", Target::Win32},
-    {"win64", Target::Win64},
-    {"linux-i686", Target::LinuxI686},
-    {"linux-aarch64", Target::LinuxAarch64},
-    {"linux-s390x", Target::LinuxS390x},
-};
-
-std::optional<Target> target_named(std::string_view name) {
+std::optional<Targets> target_named(std::string_view name) {
   for (const auto& [known, target] : target_names) {
     if (name == known) return target;
   }
+  std::cerr << "e2e_runner: no target \"" << name << "\"; the targets are";
+  for (const auto& known : target_names) std::cerr << ' ' << known.name;
+  std::cerr << "\n";
   return std::nullopt;
 }
 
@@ -110,7 +105,7 @@ std::optional<Options> parse(int argc, char** argv) {
       if (!parse_share(argv[++i], options)) return std::nullopt;
     } else if (arg == "--target" && i + 1 < argc) {
       const std::string_view name = argv[++i];
-      const std::optional<Target> target = target_named(name);
+      const std::optional<Targets> target = target_named(name);
       if (!target) return std::nullopt;
       options.target = *target;
     } else {
@@ -120,18 +115,6 @@ std::optional<Options> parse(int argc, char** argv) {
   for (++i; i < argc; ++i) options.command.emplace_back(argv[i]);
   if (options.command.empty() && !options.list_expanded) return std::nullopt;
   return options;
-}
-
-unsigned mask_of(Target target) {
-  switch (target) {
-    case Target::Native: return x86_64_linux;
-    case Target::Win32: return win32;
-    case Target::Win64: return win64;
-    case Target::LinuxI686: return linux_i686;
-    case Target::LinuxAarch64: return linux_aarch64;
-    case Target::LinuxS390x: return linux_s390x;
-  }
-  return 0;
 }
 
 // The program runs in its case's directory, so the command's own files are named by
@@ -298,7 +281,7 @@ void report_bytes(std::string& report, std::string_view what, const std::string&
 
 // Everything that differs from the row, as lines for the log; empty when the case passed.
 std::string differences(const Case& row, const Outcome& outcome, const std::string& dir,
-                        Target target) {
+                        Targets target) {
   std::string report;
   if (!outcome.problem.empty()) report += "  " + outcome.problem + "\n";
   if (outcome.timed_out) report += "  no end within the time limit: killed\n";
@@ -371,6 +354,21 @@ std::string run_row(const Case& row, const Paths& paths, const Options& options)
   return report;
 }
 
+// The word of the command that names no file to start: its first (the program, or the
+// emulator in front of it), or its last when that names a path (the program behind the
+// emulator); empty when both are there.
+std::string unstartable(const std::vector<std::string>& command) {
+  if (::access(command.front().c_str(), X_OK) != 0 || fs::is_directory(command.front())) {
+    return command.front();
+  }
+  std::error_code error;
+  if (command.back().find('/') != std::string::npos &&
+      !fs::is_regular_file(command.back(), error)) {
+    return command.back();
+  }
+  return {};
+}
+
 int run(const Options& options) {
   Paths paths{resolved(options.command), {}, {}};
   if (!options.recorder.empty()) {
@@ -379,12 +377,17 @@ int run(const Options& options) {
     if (paths.recorder.ends_with(".exe")) paths.recorder.resize(paths.recorder.size() - 4);
     paths.interpreters = windows_path((recorder_path.parent_path() / "interpreters").string());
   }
+  if (const std::string missing = unstartable(paths.command); !missing.empty()) {
+    std::cerr << "e2e_runner: cannot start the program: " << missing
+              << " is not an executable file\n";
+    return 1;
+  }
   if (is_windows(options.target)) warm_up(paths.command);
   int passed = 0;
   int failed = 0;
   unsigned position = 0;  // among the target's rows
   for (const Case& row : all_cases()) {
-    if ((row.targets & mask_of(options.target)) == 0) continue;
+    if ((row.targets & options.target) == 0) continue;
     if (options.shares > 0 && position++ % options.shares != options.share - 1) continue;
     if (row.name.find(options.filter) == std::string::npos) continue;
     if (options.no_address_space_limits && row.address_space_limit > 0) continue;
@@ -401,6 +404,13 @@ int run(const Options& options) {
     (report.empty() ? passed : failed) += 1;
   }
   std::cout << passed << " passed, " << failed << " failed\n";
+  if (passed + failed == 0) {
+    for (const auto& [name, target] : target_names) {
+      if (target == options.target) std::cerr << "e2e_runner: no row of target " << name;
+    }
+    std::cerr << " matches --filter \"" << options.filter << "\"\n";
+    return 1;
+  }
   return failed == 0 ? 0 : 1;
 }
 

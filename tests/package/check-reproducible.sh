@@ -28,11 +28,9 @@ sleep 1  # another second on the clock
 build "$two" 0002 Pacific/Kiritimati C.UTF-8
 
 cd "$one/build"
-mapfile -t files < <(ls packages; ls package/*/coulomb package/*/coulomb.exe 2> /dev/null)
-files=("${files[@]/#/}")
-for i in "${!files[@]}"; do
-  [[ ${files[i]} == package/* ]] || files[i]=packages/${files[i]}
-done
+shopt -s nullglob
+files=(packages/* package/*/coulomb package/*/coulomb.exe)
+shopt -u nullglob
 python3 "$source_dir/tests/package/compare-packages.py" "$one/build" "$two/build" "${files[@]}"
 
 deb=("$two"/build/packages/*.deb)
