@@ -8,13 +8,16 @@ set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 set(CPACK_STRIP_FILES ON)
 # The same bytes whatever the builder's umask and clock: the directories' modes are fixed
 # (the files' are install()'s own), and cpack takes its time stamps from the build's
-# SOURCE_DATE_EPOCH (see reproducible.cmake). The modes of the .deb's own members follow
-# the umask of cpack's process: make package runs it under 0022, as dpkg-buildpackage does.
+# SOURCE_DATE_EPOCH (see reproducible.cmake). What cpack still takes from the builder (a
+# zip's owners and time zone, the modes of a .deb's members) is mended once the package is
+# written.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
     GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackSourceDate.cmake)
 file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
      "set(ENV{SOURCE_DATE_EPOCH} ${COULOMB_SOURCE_DATE_EPOCH})\n")
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/normal-package.cmake)
+set(CPACK_COULOMB_NORMAL_PACKAGE ${PROJECT_SOURCE_DIR}/tools/normal-package.py)
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
@@ -24,9 +27,6 @@ if(WIN32)
     set(windows_kind win32)
   endif()
   set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${windows_kind})
-  # cpack's zip gives each entry the builder's owner and a date in the builder's time zone.
-  set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/normal-zip.cmake)
-  set(CPACK_COULOMB_NORMAL_ZIP ${PROJECT_SOURCE_DIR}/tools/normal-zip.py)
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

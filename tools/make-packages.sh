@@ -21,8 +21,6 @@ for preset in "$@"; do
   fi
 done
 
-# The modes of the files that cpack makes for the .deb itself follow the umask.
-umask 0022
 out=build/packages
 rm -rf "$out"
 mkdir -p "$out"
