@@ -8,7 +8,6 @@
 #   make-packages.sh WINDOWS_PRESET...
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/debian-packages.sh
 
 presets=(release)
 for preset in "$@"; do
@@ -16,8 +15,10 @@ for preset in "$@"; do
   if command -v "$compiler" > /dev/null; then
     presets+=("$preset")
   else
+    # The compiler's package is the first of the preset's line in the table of targets.
+    package=$(awk -v preset="$preset" '$1 == preset {print $5}' cmake/targets.txt)
     echo "left out the Windows package of $preset: its cross compiler $compiler is not" \
-         "installed (Debian: apt-get install ${debian_package_of[$compiler]})"
+         "installed (Debian: apt-get install $package)"
   fi
 done
 

@@ -32,9 +32,9 @@ add_custom_command(
   DEPENDS ${recorder})
 add_custom_target(e2e_windows_helpers ALL DEPENDS ${recorder} ${fallback_recorder} ${launcher})
 
-# The table in eight shares, which the test preset runs four at a time under one wine
-# server: some ten seconds. One row after another, the table takes some four minutes, most
-# of it wine's own work around each row (a row that ends at once may take two to four
-# seconds there), which side by side the rows do not wait for.
+# The table's shares run four at a time under one wine server: some ten seconds. One row
+# after another, the table takes some four minutes, most of it wine's own work around each
+# row (a row that ends at once may take two to four seconds there), which side by side the
+# rows do not wait for.
 coulomb_e2e_tests(${COULOMB_E2E_TARGET} RUNNER ${COULOMB_E2E_RUNNER}
-                  OPTIONS --recorder ${recorder} --launcher ${launcher} FIXTURES wine SHARES 8)
+                  OPTIONS --recorder ${recorder} --launcher ${launcher} FIXTURES wine)
