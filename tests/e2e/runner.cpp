@@ -369,7 +369,7 @@ std::string unstartable(const std::vector<std::string>& command) {
   return {};
 }
 
-int run(const Options& options) {
+Paths paths_for(const Options& options) {
   Paths paths{resolved(options.command), {}, {}};
   if (!options.recorder.empty()) {
     const fs::path recorder_path = fs::absolute(options.recorder);
@@ -377,40 +377,60 @@ int run(const Options& options) {
     if (paths.recorder.ends_with(".exe")) paths.recorder.resize(paths.recorder.size() - 4);
     paths.interpreters = windows_path((recorder_path.parent_path() / "interpreters").string());
   }
-  if (const std::string missing = unstartable(paths.command); !missing.empty()) {
-    std::cerr << "e2e_runner: cannot start the program: " << missing
-              << " is not an executable file\n";
-    return 1;
-  }
-  if (is_windows(options.target)) warm_up(paths.command);
-  int passed = 0;
-  int failed = 0;
+  return paths;
+}
+
+// The rows of the target that the options select, in the table's order.
+std::vector<const Case*> selected_rows(const Options& options) {
+  std::vector<const Case*> rows;
   unsigned position = 0;  // among the target's rows
   for (const Case& row : all_cases()) {
     if ((row.targets & options.target) == 0) continue;
     if (options.shares > 0 && position++ % options.shares != options.share - 1) continue;
     if (row.name.find(options.filter) == std::string::npos) continue;
     if (options.no_address_space_limits && row.address_space_limit > 0) continue;
-    std::string report = run_row(row, paths, options);
+    rows.push_back(&row);
+  }
+  return rows;
+}
+
+std::string_view name_of(Targets target) {
+  for (const auto& [name, known] : target_names) {
+    if (known == target) return name;
+  }
+  return "?";
+}
+
+int run(const Options& options) {
+  const Paths paths = paths_for(options);
+  if (const std::string missing = unstartable(paths.command); !missing.empty()) {
+    std::cerr << "e2e_runner: cannot start the program: " << missing
+              << " is not an executable file\n";
+    return 1;
+  }
+  const std::vector<const Case*> rows = selected_rows(options);
+  if (rows.empty()) {
+    std::cerr << "e2e_runner: no row of target " << name_of(options.target)
+              << " matches --filter \"" << options.filter << "\"\n";
+    return 1;
+  }
+  if (is_windows(options.target)) warm_up(paths.command);
+  int passed = 0;
+  int failed = 0;
+  for (const Case* row : rows) {
+    std::string report = run_row(*row, paths, options);
     // Wine itself now and then loses its server or a process on its way out (seen once in
     // some ten runs of a Windows table): there a failed row runs once more and the second
     // run decides. A fault of the program's fails both.
     if (!report.empty() && is_windows(options.target)) {
-      std::cout << "RETRY " << row.name << "\n" << report;
-      report = run_row(row, paths, options);
+      std::cout << "RETRY " << row->name << "\n" << report;
+      report = run_row(*row, paths, options);
     }
-    std::cout << (report.empty() ? "PASS " : "FAIL ") << row.name << "\n" << report;
+    std::cout << (report.empty() ? "PASS " : "FAIL ") << row->name << "\n" << report;
     std::cout.flush();
     (report.empty() ? passed : failed) += 1;
   }
   std::cout << passed << " passed, " << failed << " failed\n";
-  if (passed + failed == 0) {
-    for (const auto& [name, target] : target_names) {
-      if (target == options.target) std::cerr << "e2e_runner: no row of target " << name;
-    }
-    std::cerr << " matches --filter \"" << options.filter << "\"\n";
-    return 1;
-  }
   return failed == 0 ? 0 : 1;
 }
 
