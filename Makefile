@@ -48,6 +48,7 @@ test: deps ## install what is missing, build every target, run every test
 	bash tests/package/check-reproducible.sh
 	bash tests/package/check-program-alone.sh
 	bash tests/package/check-manual.sh
+	bash tests/package/check-version-bump.sh
 	bash tools/build-program.sh
 	bash tests/package/check-readme.sh
 	bash tests/probe/compare-targets.sh build/release $(addprefix build/,$(MACHINE_PRESETS) $(WINDOWS_PRESETS))

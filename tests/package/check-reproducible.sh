@@ -16,9 +16,8 @@ two=$scratch/second/tree/coulomb-elsewhere
 # Builds the packages in a fresh clone at "$1" under umask "$2", time zone "$3", locale "$4".
 build() {
   local tree=$1 log=$scratch/$(basename "$1").log
-  git clone -q --no-hardlinks "$source_dir" "$tree"
-  if ! (cd "$tree" && umask "$2" && TZ=$3 LC_ALL=$4 make --no-print-directory package) \
-       > "$log" 2>&1; then
+  if ! (umask "$2" && git clone -q --no-hardlinks "$source_dir" "$tree" && cd "$tree" &&
+        TZ=$3 LC_ALL=$4 make --no-print-directory package) > "$log" 2>&1; then
     echo "FAIL make package in $tree (umask $2):"$'\n'"$(cat "$log")" >&2
     exit 1
   fi
@@ -32,6 +31,11 @@ shopt -s nullglob
 files=(packages/* package/*/coulomb package/*/coulomb.exe)
 shopt -u nullglob
 python3 "$source_dir/tests/package/compare-packages.py" "$one/build" "$two/build" "${files[@]}"
+
+# The package trees hold the program alone: no test, and so no test dependency.
+for tree in package/*; do
+  [ ! -e "$tree/tests" ] || { echo "FAIL the package tree $tree holds tests" >&2; exit 1; }
+done
 
 deb=("$two"/build/packages/*.deb)
 if ! lintian --fail-on error,warning "${deb[@]}" > "$scratch/lintian" 2>&1; then
