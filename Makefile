@@ -31,8 +31,7 @@ deps: ## install the tools the tests need (as root on Debian), else name them
 # The Windows builds and the other machines come first, each with its own tests; then the
 # fuzzers, the static analysis, an install from the plain build, the packages (built twice
 # more in two clones, which must give the same bytes) and the probe's answers compared
-# across every target; the native run, whose summary closes the
-# output, comes last.
+# across every target; the native run, whose summary closes the output, comes last.
 test: deps ## install what is missing, build every target, run every test
 	$(MAKE) windows machines sanitize
 	FUZZ_SECONDS=5 bash fuzz/run.sh

@@ -36,7 +36,7 @@ for preset in "${presets[@]}"; do
     echo "make package: the package of $preset failed; its output above is kept in $log" >&2
     exit 1
   fi
-  cp "$build"/packages/coulomb[-_]"$(sed -n "s/^CMAKE_PROJECT_VERSION:STATIC=//p" "$build/CMakeCache.txt")"* "$out"/
+  cp "$build"/packages/coulomb* "$out"/
 done
 (cd "$out" && LC_ALL=C sha256sum -- * > SHA256SUMS)
 sed "s|  |  $out/|" "$out/SHA256SUMS"

@@ -13,11 +13,10 @@
 namespace coulomb::e2e {
 
 // The targets a row applies to, a mask of their bits: targets.hpp, which the build writes
-// from the table of targets (cmake/targets.txt), names each target's bit (x86_64_linux,
-// win32, win64, linux_i686, linux_aarch64, linux_s390x) and the masks windows (both
-// Windows builds), emulated (the builds run under qemu's user-mode emulator: arm64 and
-// s390x), native (every POSIX build: x86-64 with either compiler and the Linux builds for
-// i686, arm64 and s390x) and all. Where the outcome differs between targets, the table has
+// from the table of targets (cmake/targets.txt), names each target's bit after its e2e name
+// (linux_i686 for linux-i686), and the masks windows (the targets run under wine), emulated
+// (those run under qemu's user-mode emulator), native (every POSIX one, x86-64 with either
+// compiler among them) and all. Where the outcome differs between targets, the table has
 // one row per outcome under the same name. A row that cannot apply under the emulator says
 // why beside its mask.
 inline bool is_windows(Targets target) { return (target & windows) != 0; }

@@ -2,9 +2,8 @@
 //            [--no-address-space-limits] [--share K/N] -- PROGRAM [ARGS...]
 // e2e_runner --list-expanded
 //
-// TARGET is a name of the table of targets (cmake/targets.txt): x86-64-linux (the default),
-// win32, win64, linux-i686, linux-aarch64 or linux-s390x; an unknown one is told with the
-// list.
+// TARGET is an e2e name of the table of targets (cmake/targets.txt), x86-64-linux by
+// default; an unknown one is told with the list of the known ones.
 // Runs PROGRAM ARGS (the program, or a wrapper that starts it: wine, or qemu's user-mode
 // emulator) once per row of the case table that applies to the target, and compares its stdout,
 // stderr, exit status and the files it leaves with the row, byte for byte. EXE is the

@@ -42,4 +42,8 @@ if ! lintian --fail-on error,warning "${deb[@]}" > "$scratch/lintian" 2>&1; then
   echo "FAIL lintian on the .deb built under umask 0002:"$'\n'"$(cat "$scratch/lintian")" >&2
   exit 1
 fi
-echo "ok   the packages rebuilt bit for bit: ${files[*]}"
+echo "ok   the packages rebuilt bit for bit (SHA-256 of the first build, of the second):"
+for file in "${files[@]}"; do
+  echo "     $(sha256sum < "$one/build/$file" | cut -c1-64)" \
+       "$(sha256sum < "$two/build/$file" | cut -c1-64) $file"
+done
