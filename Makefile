@@ -2,10 +2,12 @@
 # installs what the tests need, builds every target and runs every test.
 # `make help` lists every target.
 SHELL := /bin/bash
-WINDOWS_PRESETS := mingw-i686 mingw-x86_64
-# The other machines: 32-bit x86, arm64 and s390x Linux (the last two under qemu), and
-# x86-64 built with clang++.
-MACHINE_PRESETS := linux-i686 linux-aarch64 linux-s390x clang
+# The presets of the table of targets (cmake/targets.txt) that `make windows` and
+# `make machines` build and test: the Windows programs; the other machines, 32-bit x86, arm64
+# and s390x Linux (the last two under qemu), and x86-64 built with clang++.
+targets_of = $(shell awk '!/^\#/ && $$4 == "$(1)" {print $$1}' cmake/targets.txt)
+WINDOWS_PRESETS := $(call targets_of,windows)
+MACHINE_PRESETS := $(call targets_of,machines)
 
 .PHONY: help run test deps windows machines sanitize bench bench-smoke fuzz check-exhaustive check-differential package clean
 FUZZ_SECONDS ?= 60
@@ -17,17 +19,19 @@ help: ## this list
 	  END {for (i = 1; i <= n; i++) printf "  make %-" width "s  %s\n", name[i], text[i]}' \
 	  $(MAKEFILE_LIST)
 
+# PROGRAM_BUILD is the program's build tree.
+PROGRAM_BUILD ?= build/program
 run: ## build the program alone (no test dependency) and start it
-	@bash tools/build-program.sh
-	@./build/program/coulomb
+	@bash tools/build-program.sh "$(PROGRAM_BUILD)"
+	@"$(PROGRAM_BUILD)/coulomb"
 
 deps: ## install the tools the tests need (as root on Debian), else name them
 	@bash tools/install-deps.sh
 
 # The Windows builds and the other machines come first, each with its own tests; then the
-# fuzzers, the static analysis, an install from the plain build, the packages and the
-# probe's answers compared across every target; the native run, whose summary closes the
-# output, comes last.
+# fuzzers, the static analysis, an install from the plain build, the packages (built twice
+# more in two clones, which must give the same bytes) and the probe's answers compared
+# across every target; the native run, whose summary closes the output, comes last.
 test: deps ## install what is missing, build every target, run every test
 	$(MAKE) windows machines sanitize
 	FUZZ_SECONDS=5 bash fuzz/run.sh
@@ -39,9 +43,12 @@ test: deps ## install what is missing, build every target, run every test
 	cmake --build --preset release
 	bash tests/package/check-install.sh build/release
 	$(MAKE) package
-	bash tests/package/check-packages.sh build/release $(addprefix build/,$(WINDOWS_PRESETS))
+	bash tests/package/check-packages.sh
+	bash tests/package/check-reproducible.sh
 	bash tests/package/check-program-alone.sh
 	bash tests/package/check-manual.sh
+	bash tests/package/check-version-bump.sh
+	bash tools/build-program.sh
 	bash tests/package/check-readme.sh
 	bash tests/probe/compare-targets.sh build/release $(addprefix build/,$(MACHINE_PRESETS) $(WINDOWS_PRESETS))
 	ctest --preset release
@@ -104,7 +111,7 @@ check-differential: ## the real conversion against its full path on generated te
 	cmake --build $(EXHAUSTIVE_DIR) --target real_paths_differential
 	./$(EXHAUSTIVE_DIR)/real_paths_differential $(DIFFERENTIAL_TEXTS)
 
-package: ## the .deb and the Windows .zips, into build/PRESET/packages/
+package: ## the .deb and the Windows .zips with their SHA256SUMS, into build/packages/
 	@bash tools/make-packages.sh $(WINDOWS_PRESETS)
 
 clean: ## remove the build tree, build/ (every build, package and wine prefix)

@@ -14,23 +14,26 @@ set(copyright "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
 set(COULOMB_COPYRIGHT_HOLDER "${CMAKE_MATCH_2}")
 
 # The version is project(VERSION)'s; the changelog's latest entry, the manual page's title
-# line and the Windows read-me's first line name it too.
+# line and the Windows read-me's first line name it too. Every document that does not is
+# told at once, so that a version bump takes one configure to mend.
 string(REPLACE "." "\\." version_pattern ${PROJECT_VERSION})
+set(version_mismatches "")
 file(STRINGS packaging/changelog changelog_lines)
 list(GET changelog_lines 0 changelog_title)
 if(NOT changelog_title MATCHES "^coulomb \\(${version_pattern}\\) ")
-  message(FATAL_ERROR "packaging/changelog's latest entry is not version ${PROJECT_VERSION}: "
-                      "${changelog_title}")
+  string(APPEND version_mismatches "\n  packaging/changelog's latest entry: ${changelog_title}")
 endif()
 file(STRINGS doc/coulomb.1 manual_title LIMIT_COUNT 1)
 if(NOT manual_title MATCHES "^\\.TH COULOMB 1 [-0-9]+ \"coulomb ${version_pattern}\" ")
-  message(FATAL_ERROR "doc/coulomb.1's title line does not name version ${PROJECT_VERSION}: "
-                      "${manual_title}")
+  string(APPEND version_mismatches "\n  doc/coulomb.1's title line: ${manual_title}")
 endif()
 file(STRINGS packaging/README-windows.txt windows_title LIMIT_COUNT 1)
 if(NOT windows_title MATCHES "^coulomb ${version_pattern} ")
-  message(FATAL_ERROR "packaging/README-windows.txt's first line does not name version "
-                      "${PROJECT_VERSION}: ${windows_title}")
+  string(APPEND version_mismatches "\n  packaging/README-windows.txt's first line: ${windows_title}")
+endif()
+if(version_mismatches)
+  message(FATAL_ERROR "these documents do not name version ${PROJECT_VERSION}:"
+                      "${version_mismatches}")
 endif()
 # The changelog's latest entry also names the maintainer of the packages.
 list(FILTER changelog_lines INCLUDE REGEX "^ -- ")

@@ -2,5 +2,4 @@
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(COULOMB_LINUX_TRIPLET aarch64-linux-gnu)
 set(COULOMB_LINUX_EMULATOR qemu-aarch64-static)
-set(COULOMB_E2E_TARGET linux-aarch64)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-common.cmake)

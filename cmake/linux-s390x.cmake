@@ -2,5 +2,4 @@
 set(CMAKE_SYSTEM_PROCESSOR s390x)
 set(COULOMB_LINUX_TRIPLET s390x-linux-gnu)
 set(COULOMB_LINUX_EMULATOR qemu-s390x-static)
-set(COULOMB_E2E_TARGET linux-s390x)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-common.cmake)

@@ -6,6 +6,18 @@ set(CPACK_PACKAGE_CONTACT "${COULOMB_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 set(CPACK_STRIP_FILES ON)
+# The same bytes whatever the builder's umask and clock: the directories' modes are fixed
+# (the files' are install()'s own), and cpack takes its time stamps from the build's
+# SOURCE_DATE_EPOCH (see reproducible.cmake). What cpack still takes from the builder (a
+# zip's owners and time zone, the modes of a .deb's members) is mended once the package is
+# written.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+    GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackSourceDate.cmake)
+file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
+     "set(ENV{SOURCE_DATE_EPOCH} ${COULOMB_SOURCE_DATE_EPOCH})\n")
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/normal-package.cmake)
+set(CPACK_COULOMB_NORMAL_PACKAGE ${PROJECT_SOURCE_DIR}/tools/normal-package.py)
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)

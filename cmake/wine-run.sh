@@ -5,11 +5,22 @@
 #   wine-run.sh PREFIX --stop                  stops it
 # A new prefix is created by the first run that finds it missing, once and under a lock:
 # creating it takes some seconds and makes wine talk on stderr, which no program run of
-# ours must show, and parallel runs must not race to create it.
+# ours must show, and parallel runs must not race to create it. Its own failures end with
+# status 125, which no program of ours ends with.
 set -eu
 
-prefix=$1
-shift
+prefix=${1-}
+case $prefix in
+  /*) shift ;;
+  "")
+    echo "usage: wine-run.sh PREFIX PROGRAM [ARGUMENT...], or PREFIX --start or --stop" >&2
+    exit 125
+    ;;
+  *)
+    echo "wine-run.sh: the prefix must be an absolute path (\"\$PWD/$prefix\"), not \"$prefix\"" >&2
+    exit 125
+    ;;
+esac
 export WINEPREFIX="$prefix"
 export WINEDEBUG=-all
 

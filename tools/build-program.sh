@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the program alone for `make run`: the "program" preset, with no tests and so no test
 # dependency. The build talks only when it fails, so that the banner is the first thing shown.
+#   build-program.sh [BUILD_DIR]   (build/program by default; its log is BUILD_DIR.log)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build=${1:-build/program}
 source tools/debian-packages.sh
 source tools/logged.sh
 
@@ -32,9 +34,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # A configure that did not finish wrote no build.ninja: it is done again from the start.
-[ -f build/program/build.ninja ] || rm -rf build/program
+[ -f "$build/build.ninja" ] || rm -rf "$build"
 configure_and_build() {
-  { [ -f build/program/build.ninja ] || cmake --preset program; } &&
-    cmake --build --preset program --target coulomb
+  { [ -f "$build/build.ninja" ] || cmake --preset program -B "$build"; } &&
+    cmake --build "$build" --target coulomb
 }
-run_logged build/program.log "make run: the build failed" configure_and_build
+run_logged "$build.log" "make run: the build failed" configure_and_build

@@ -5,6 +5,4 @@ declare -A debian_package_of=(
   [cmake]=cmake
   [ninja]=ninja-build
   [c++]=g++
-  [i686-w64-mingw32-g++-posix]=g++-mingw-w64-i686
-  [x86_64-w64-mingw32-g++-posix]=g++-mingw-w64-x86-64
 )

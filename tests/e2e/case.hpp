@@ -8,29 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "targets.hpp"
+
 namespace coulomb::e2e {
 
-enum class Target { Native, Win32, Win64, LinuxI686, LinuxAarch64, LinuxS390x };
-
-// The targets a row applies to. Where the outcome differs between targets, the table has
-// one row per outcome under the same name. native holds every POSIX build: x86-64 (with
-// either compiler) and the Linux builds for i686, arm64 and s390x, the last two run under
-// qemu's user-mode emulator. A row that cannot apply under the emulator says why beside
-// its mask.
-enum Targets : unsigned {
-  x86_64_linux = 1,
-  win32 = 2,
-  win64 = 4,
-  linux_i686 = 8,
-  linux_aarch64 = 16,
-  linux_s390x = 32,
-  emulated = linux_aarch64 | linux_s390x,
-  native = x86_64_linux | linux_i686 | emulated,
-  windows = win32 | win64,
-  all = native | windows,
-};
-
-inline bool is_windows(Target target) { return target == Target::Win32 || target == Target::Win64; }
+// The targets a row applies to, a mask of their bits: targets.hpp, which the build writes
+// from the table of targets (cmake/targets.txt), names each target's bit after its e2e name
+// (linux_i686 for linux-i686), and the masks windows (the targets run under wine), emulated
+// (those run under qemu's user-mode emulator), native (every POSIX one, x86-64 with either
+// compiler among them) and all. Where the outcome differs between targets, the table has
+// one row per outcome under the same name. A row that cannot apply under the emulator says
+// why beside its mask.
+inline bool is_windows(Targets target) { return (target & windows) != 0; }
 
 enum class Stdin {
   File,         // a regular file holding `input`

@@ -626,7 +626,7 @@ std::optional<User> other_user(const Case& row) {
   return User{nobody->pw_uid, nobody->pw_gid};
 }
 
-Outcome launch(const Case& row, const std::vector<std::string>& command, Target target,
+Outcome launch(const Case& row, const std::vector<std::string>& command, Targets target,
                const std::string& dir) {
   Outcome outcome;
   Plumbing p = plumb(row, dir);

@@ -32,7 +32,7 @@ struct Outcome {
 
 // `row` has its placeholders expanded already; `dir` is its directory, `command` the
 // program and its arguments with absolute paths.
-Outcome launch(const Case& row, const std::vector<std::string>& command, Target target,
+Outcome launch(const Case& row, const std::vector<std::string>& command, Targets target,
                const std::string& dir);
 
 // Runs the program once with all standard descriptors on /dev/null and waits for it. A

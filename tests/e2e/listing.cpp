@@ -47,13 +47,11 @@ void field(std::string& out, std::string_view name, std::string_view value) {
 }
 
 std::string targets_of(unsigned mask) {
-  static constexpr std::string_view names[] = {"x86-64-linux", "win32",         "win64",
-                                               "linux-i686",   "linux-aarch64", "linux-s390x"};
   std::string result;
-  for (unsigned bit = 0; bit < std::size(names); ++bit) {
-    if ((mask & (1U << bit)) == 0) continue;
+  for (const auto& [name, target] : target_names) {
+    if ((mask & target) == 0) continue;
     if (!result.empty()) result += ' ';
-    result += names[bit];
+    result += name;
   }
   return result;
 }

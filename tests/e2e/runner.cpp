@@ -2,7 +2,8 @@
 //            [--no-address-space-limits] [--share K/N] -- PROGRAM [ARGS...]
 // e2e_runner --list-expanded
 //
-// TARGET is native (x86-64 Linux), win32, win64, linux-i686, linux-aarch64 or linux-s390x.
+// TARGET is an e2e name of the table of targets (cmake/targets.txt), x86-64-linux by
+// default; an unknown one is told with the list of the known ones.
 // Runs PROGRAM ARGS (the program, or a wrapper that starts it: wine, or qemu's user-mode
 // emulator) once per row of the case table that applies to the target, and compares its stdout,
 // stderr, exit status and the files it leaves with the row, byte for byte. EXE is the
@@ -47,7 +48,7 @@ namespace fs = std::filesystem;
 
 struct Options {
   std::string filter;
-  Target target = Target::Native;
+  Targets target = x86_64_linux;
   std::string recorder;
   std::string launcher;
   // The program's runtime reserves far more address space than a row's limit allows (a
@@ -61,20 +62,13 @@ struct Options {
   std::vector<std::string> command;
 };
 
-constexpr std::pair<std::string_view, Target> target_names[] = {
-    // {--target's argument, target}
-    {"native", Target::Native},
-    {"win32", Target::Win32},
-    {"win64", Target::Win64},
-    {"linux-i686", Target::LinuxI686},
-    {"linux-aarch64", Target::LinuxAarch64},
-    {"linux-s390x", Target::LinuxS390x},
-};
-
-std::optional<Target> target_named(std::string_view name) {
+std::optional<Targets> target_named(std::string_view name) {
   for (const auto& [known, target] : target_names) {
     if (name == known) return target;
   }
+  std::cerr << "e2e_runner: no target \"" << name << "\"; the targets are";
+  for (const auto& known : target_names) std::cerr << ' ' << known.name;
+  std::cerr << "\n";
   return std::nullopt;
 }
 
@@ -110,7 +104,7 @@ std::optional<Options> parse(int argc, char** argv) {
       if (!parse_share(argv[++i], options)) return std::nullopt;
     } else if (arg == "--target" && i + 1 < argc) {
       const std::string_view name = argv[++i];
-      const std::optional<Target> target = target_named(name);
+      const std::optional<Targets> target = target_named(name);
       if (!target) return std::nullopt;
       options.target = *target;
     } else {
@@ -120,18 +114,6 @@ std::optional<Options> parse(int argc, char** argv) {
   for (++i; i < argc; ++i) options.command.emplace_back(argv[i]);
   if (options.command.empty() && !options.list_expanded) return std::nullopt;
   return options;
-}
-
-unsigned mask_of(Target target) {
-  switch (target) {
-    case Target::Native: return x86_64_linux;
-    case Target::Win32: return win32;
-    case Target::Win64: return win64;
-    case Target::LinuxI686: return linux_i686;
-    case Target::LinuxAarch64: return linux_aarch64;
-    case Target::LinuxS390x: return linux_s390x;
-  }
-  return 0;
 }
 
 // The program runs in its case's directory, so the command's own files are named by
@@ -298,7 +280,7 @@ void report_bytes(std::string& report, std::string_view what, const std::string&
 
 // Everything that differs from the row, as lines for the log; empty when the case passed.
 std::string differences(const Case& row, const Outcome& outcome, const std::string& dir,
-                        Target target) {
+                        Targets target) {
   std::string report;
   if (!outcome.problem.empty()) report += "  " + outcome.problem + "\n";
   if (outcome.timed_out) report += "  no end within the time limit: killed\n";
@@ -371,7 +353,22 @@ std::string run_row(const Case& row, const Paths& paths, const Options& options)
   return report;
 }
 
-int run(const Options& options) {
+// The word of the command that names no file to start: its first (the program, or the
+// emulator in front of it), or its last when that names a path (the program behind the
+// emulator); empty when both are there.
+std::string unstartable(const std::vector<std::string>& command) {
+  if (::access(command.front().c_str(), X_OK) != 0 || fs::is_directory(command.front())) {
+    return command.front();
+  }
+  std::error_code error;
+  if (command.back().find('/') != std::string::npos &&
+      !fs::is_regular_file(command.back(), error)) {
+    return command.back();
+  }
+  return {};
+}
+
+Paths paths_for(const Options& options) {
   Paths paths{resolved(options.command), {}, {}};
   if (!options.recorder.empty()) {
     const fs::path recorder_path = fs::absolute(options.recorder);
@@ -379,24 +376,56 @@ int run(const Options& options) {
     if (paths.recorder.ends_with(".exe")) paths.recorder.resize(paths.recorder.size() - 4);
     paths.interpreters = windows_path((recorder_path.parent_path() / "interpreters").string());
   }
-  if (is_windows(options.target)) warm_up(paths.command);
-  int passed = 0;
-  int failed = 0;
+  return paths;
+}
+
+// The rows of the target that the options select, in the table's order.
+std::vector<const Case*> selected_rows(const Options& options) {
+  std::vector<const Case*> rows;
   unsigned position = 0;  // among the target's rows
   for (const Case& row : all_cases()) {
-    if ((row.targets & mask_of(options.target)) == 0) continue;
+    if ((row.targets & options.target) == 0) continue;
     if (options.shares > 0 && position++ % options.shares != options.share - 1) continue;
     if (row.name.find(options.filter) == std::string::npos) continue;
     if (options.no_address_space_limits && row.address_space_limit > 0) continue;
-    std::string report = run_row(row, paths, options);
+    rows.push_back(&row);
+  }
+  return rows;
+}
+
+std::string_view name_of(Targets target) {
+  for (const auto& [name, known] : target_names) {
+    if (known == target) return name;
+  }
+  return "?";
+}
+
+int run(const Options& options) {
+  const Paths paths = paths_for(options);
+  if (const std::string missing = unstartable(paths.command); !missing.empty()) {
+    std::cerr << "e2e_runner: cannot start the program: " << missing
+              << " is not an executable file\n";
+    return 1;
+  }
+  const std::vector<const Case*> rows = selected_rows(options);
+  if (rows.empty()) {
+    std::cerr << "e2e_runner: no row of target " << name_of(options.target)
+              << " matches --filter \"" << options.filter << "\"\n";
+    return 1;
+  }
+  if (is_windows(options.target)) warm_up(paths.command);
+  int passed = 0;
+  int failed = 0;
+  for (const Case* row : rows) {
+    std::string report = run_row(*row, paths, options);
     // Wine itself now and then loses its server or a process on its way out (seen once in
     // some ten runs of a Windows table): there a failed row runs once more and the second
     // run decides. A fault of the program's fails both.
     if (!report.empty() && is_windows(options.target)) {
-      std::cout << "RETRY " << row.name << "\n" << report;
-      report = run_row(row, paths, options);
+      std::cout << "RETRY " << row->name << "\n" << report;
+      report = run_row(*row, paths, options);
     }
-    std::cout << (report.empty() ? "PASS " : "FAIL ") << row.name << "\n" << report;
+    std::cout << (report.empty() ? "PASS " : "FAIL ") << row->name << "\n" << report;
     std::cout.flush();
     (report.empty() ? passed : failed) += 1;
   }

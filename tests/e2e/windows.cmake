@@ -32,14 +32,9 @@ add_custom_command(
   DEPENDS ${recorder})
 add_custom_target(e2e_windows_helpers ALL DEPENDS ${recorder} ${fallback_recorder} ${launcher})
 
-if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-  set(target win64)
-else()
-  set(target win32)
-endif()
-# The table in eight shares, which the test preset runs four at a time under one wine
-# server: some ten seconds. One row after another, the table takes some four minutes, most
-# of it wine's own work around each row (a row that ends at once may take two to four
-# seconds there), which side by side the rows do not wait for.
-coulomb_cross_e2e(${target} OPTIONS --recorder ${recorder} --launcher ${launcher}
-                  FIXTURES wine SHARES 8)
+# The table's shares run four at a time under one wine server: some ten seconds. One row
+# after another, the table takes some four minutes, most of it wine's own work around each
+# row (a row that ends at once may take two to four seconds there), which side by side the
+# rows do not wait for.
+coulomb_e2e_tests(${COULOMB_E2E_TARGET} RUNNER ${COULOMB_E2E_RUNNER}
+                  OPTIONS --recorder ${recorder} --launcher ${launcher} FIXTURES wine)

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Checks the packages of built trees as a user gets them: the .deb of a native build is
-# unpacked into a scratch root, the .zip of a Windows build into a scratch directory, and the
-# program found there runs one session with piped input (the Windows one under wine).
-#   check-packages.sh BUILD_DIR...
-# Each build directory holds the package of the project's version that
-# `cmake --build BUILD_DIR --target package` wrote into its packages/ directory.
+# Checks the packages as a user gets them: SHA256SUMS lists every package and each checksum
+# holds; the .deb is unpacked into a scratch root, each .zip into a scratch directory, and
+# the program found there runs one session with piped input (the Windows one under wine).
+#   check-packages.sh [PACKAGE_DIR]   (build/packages by default, where make package writes)
+# The directory holds the packages of the project's version: one .deb and, where the cross
+# compilers were installed, the .zip of each Windows program.
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -140,19 +140,20 @@ check_zip() {
   check_session "$wine_run" "$wine_prefix" "$dir/bin/coulomb.exe"
 }
 
-[ $# -gt 0 ] || { echo "usage: $0 BUILD_DIR..." >&2; exit 2; }
-for build in "$@"; do
-  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-  shopt -s nullglob
-  # Packages of other versions may be left from earlier builds.
-  packages=("$build/packages/coulomb_${version}_"*.deb "$build/packages/coulomb-$version-"*.zip)
-  shopt -u nullglob
-  if [ ${#packages[@]} -ne 1 ]; then
-    package=$build
-    fail "holds ${#packages[@]} packages of version $version in packages/ instead of one"
-    continue
-  fi
-  package=${packages[0]}
+directory=${1:-$source_dir/build/packages}
+version=$(sed -n 's/^project(coulomb VERSION \([0-9.]*\) .*/\1/p' "$source_dir/CMakeLists.txt")
+shopt -s nullglob
+packages=("$directory/coulomb_${version}_"*.deb "$directory/coulomb-$version-"*.zip)
+shopt -u nullglob
+package=$directory
+[ "$(find "$directory" -maxdepth 1 -name '*.deb' | wc -l)" -eq 1 ] ||
+  fail "holds no .deb of version $version or more than one"
+listed=$(awk '{print $2}' "$directory/SHA256SUMS" 2> /dev/null | sort)
+check_list "$listed" "$(cd "$directory" && ls | grep -v '^SHA256SUMS$' | sort)"
+(cd "$directory" && sha256sum --check --quiet SHA256SUMS) > "$scratch/sums" 2>&1 ||
+  fail "its SHA256SUMS does not hold:"$'\n'"$(cat "$scratch/sums")"
+
+for package in "${packages[@]}"; do
   before=$failures
   case $package in
     *.deb) check_deb ;;
@@ -160,4 +161,4 @@ for build in "$@"; do
   esac
   [ "$failures" -ne "$before" ] || echo "ok   $package"
 done
-[ "$failures" -eq 0 ]
+[ "$failures" -eq 0 ] && echo "ok   $directory/SHA256SUMS"

@@ -6,6 +6,7 @@
 # - a missing compiler is told in one line;
 # - `make run` after a configure that failed writes exactly the session's bytes, the banner
 #   first.
+# Every build is made in a scratch tree: the contributor's own build/program stays.
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -36,15 +37,16 @@ CXX=no-such-compiler bash tools/build-program.sh > /dev/null 2> "$scratch/stderr
 # A configure that failed (a compiler that fails) leaves its cache behind; the next make run
 # configures again. The session as the Makefile's own user sees it, not as a sub-make that
 # names directories.
-rm -rf build/program
-CXX=false bash tools/build-program.sh > /dev/null 2>&1 && fail "a build with a failing compiler succeeded"
-[ -e build/program/CMakeCache.txt ] || fail "the failed configure left no cache to recover from"
+run=$scratch/run
+CXX=false bash tools/build-program.sh "$run" > /dev/null 2>&1 &&
+  fail "a build with a failing compiler succeeded"
+[ -e "$run/CMakeCache.txt" ] || fail "the failed configure left no cache to recover from"
 status=0
-printf '1\n1\n\n' | env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS make run > "$scratch/actual" \
-  2> "$scratch/stderr" || status=$?
+printf '1\n1\n\n' | env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS make run PROGRAM_BUILD="$run" \
+  > "$scratch/actual" 2> "$scratch/stderr" || status=$?
 [ "$status" -eq 0 ] || fail "make run ended with status $status: $(cat "$scratch/stderr")"
 [ -s "$scratch/stderr" ] && fail "make run wrote to standard error: $(cat "$scratch/stderr")"
-printf '1\n1\n\n' | build/program/coulomb > "$scratch/expected"
+printf '1\n1\n\n' | "$run/coulomb" > "$scratch/expected"
 cmp -s "$scratch/expected" "$scratch/actual" ||
   fail "make run wrote more than the session:"$'\n'"$(head -n 5 "$scratch/actual")"
 

@@ -3,7 +3,8 @@
 # - each block between readme-session markers: its first line "$ COMMAND", the rest what
 #   the command prints, compared byte for byte;
 # - each "$ COMMAND" line between readme-commands markers, which must end with status 0.
-#   check-readme.sh [PROGRAM]   (PROGRAM stands in for build/release/coulomb in the commands)
+#   check-readme.sh [PROGRAM]   (PROGRAM stands in for build/program/coulomb and
+#                                build/release/coulomb in the commands)
 # The commands' wine prefix, "$PWD/build/wine", is a fresh one in a scratch directory: what
 # the README shows must work on a prefix as wine-run.sh creates it.
 set -euo pipefail
@@ -23,7 +24,10 @@ failures=0
 # Runs "$1" as the README's reader would, in bash from the top of the tree.
 run() {
   local command=$1
-  [ -z "$program" ] || command=${command//build\/release\/coulomb/$program}
+  if [ -n "$program" ]; then
+    command=${command//build\/program\/coulomb/$program}
+    command=${command//build\/release\/coulomb/$program}
+  fi
   command=${command//'"$PWD/build/wine"'/"\"$wine_prefix\""}
   (cd "$source_dir" && bash -c "set -o pipefail; $command")
 }

@@ -1,0 +1,47 @@
+# The table of targets, cmake/targets.txt, read into lists: COULOMB_TARGET_PRESETS and, for
+# each preset P, COULOMB_TARGET_<P>_E2E and COULOMB_TARGET_<P>_RUNS.
+set(COULOMB_TARGET_TABLE ${CMAKE_CURRENT_LIST_DIR}/targets.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${COULOMB_TARGET_TABLE})
+file(STRINGS ${COULOMB_TARGET_TABLE} target_rows REGEX "^[^#]")
+set(COULOMB_TARGET_PRESETS)
+foreach(row IN LISTS target_rows)
+  if(NOT row MATCHES "^([^ ]+) +([^ ]+) +(host|qemu|wine) +([^ ]+) +")
+    message(FATAL_ERROR "cmake/targets.txt: not a target's line: ${row}")
+  endif()
+  list(APPEND COULOMB_TARGET_PRESETS ${CMAKE_MATCH_1})
+  set(COULOMB_TARGET_${CMAKE_MATCH_1}_E2E ${CMAKE_MATCH_2})
+  set(COULOMB_TARGET_${CMAKE_MATCH_1}_RUNS ${CMAKE_MATCH_3})
+endforeach()
+
+# This build's e2e target: a cross build's is its toolchain file's line, every other build's
+# (release, debug, sanitize, clang) the native one, release's.
+function(coulomb_e2e_target_of_build out)
+  set(preset release)
+  if(CMAKE_TOOLCHAIN_FILE)
+    get_filename_component(preset ${CMAKE_TOOLCHAIN_FILE} NAME_WE)
+  endif()
+  if(NOT DEFINED COULOMB_TARGET_${preset}_E2E)
+    message(FATAL_ERROR "cmake/targets.txt has no line for ${preset}")
+  endif()
+  set(${out} ${COULOMB_TARGET_${preset}_E2E} PARENT_SCOPE)
+endfunction()
+
+# Each line's presets are in CMakePresets.json: a configure, a build and a test preset.
+function(coulomb_check_target_presets presets_file)
+  file(READ ${presets_file} presets)
+  foreach(kind configurePresets buildPresets testPresets)
+    string(JSON count LENGTH "${presets}" ${kind})
+    set(names)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+      string(JSON name GET "${presets}" ${kind} ${i} name)
+      list(APPEND names ${name})
+    endforeach()
+    foreach(preset IN LISTS COULOMB_TARGET_PRESETS)
+      if(NOT preset IN_LIST names)
+        message(FATAL_ERROR "CMakePresets.json has no ${kind} entry for ${preset}, a line of "
+                            "cmake/targets.txt")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
