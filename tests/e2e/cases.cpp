@@ -597,6 +597,11 @@ const std::vector<std::vector<Case>> entries = {
       .input = "1\n1\n\n", .out = Stdout::DevFull,
       .expected_err = no_space,
       .status = 1}},
+    // Both are character devices, so the unit is shared; its records still go to stdout.
+    {{.name = "stdout: /dev/full, stdin a terminal",
+      .targets = native, .in = Stdin::Terminal, .out = Stdout::DevFull,
+      .expected_err = no_space,
+      .status = 1}},
     {{.name = "stdout: a read-only descriptor",
       .targets = native, .input = "1\n1\n\n", .out = Stdout::ReadOnly,
       .expected_err = read_only_output,
