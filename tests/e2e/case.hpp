@@ -48,6 +48,8 @@ enum class Stdout {
   // starts and reads it only once the program has ended or hold_output has passed. The
   // filling is not part of stdout as the row expects it.
   PipeNearlyFull,
+  // The same, blocking: a write that does not fit waits in the system until the runner reads.
+  PipeNearlyFullBlocking,
 };
 
 enum class Stderr { Pipe, File };

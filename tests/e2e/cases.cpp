@@ -588,6 +588,11 @@ const std::vector<std::vector<Case>> entries = {
     posix_and_windows({.recorded = runs("echo hi")},
         {.name = "pause: a zero byte ends the command",
          .input = "1\n1\necho hi\0there\n"s, .expected_out = whole_run}),
+    // A redirected reply keeps 128 characters, the room of the reply before its zero byte.
+    posix_and_windows({.recorded = runs(reply_of_126 + "yy")},
+        {.name = "pause: a redirected reply of 200 characters runs its first 128",
+         .input = "1\n1\n" + reply_of_126 + std::string(74, 'y') + "\n",
+         .expected_out = whole_run}),
     posix_and_windows({.recorded = runs("echo hi")},
         {.name = "pause: a reply followed by ten million blanks",
          .input = "1\n1\necho hi" + ten_million_blanks + "\n", .expected_out = whole_run}),
@@ -1034,6 +1039,11 @@ const std::vector<std::vector<Case>> entries = {
     {{.name = "hostile: a SIGFPE sent while the program waits for a full non-blocking stdout pipe",
       .targets = x86_64_linux | linux_i686, .input = "1\n1\n\n", .out = Stdout::PipeNearlyFull,
       .expected_out = whole_run, .send = SentSignal{"", SIGFPE, SI_USER, true}}},
+    // A blocking write that the signal interrupts before it moved a byte is made again whole.
+    {{.name = "hostile: a SIGFPE sent while a write waits for a full blocking stdout pipe",
+      .targets = x86_64_linux | linux_i686, .input = "1\n1\n\n",
+      .out = Stdout::PipeNearlyFullBlocking, .expected_out = whole_run,
+      .send = SentSignal{"", SIGFPE, SI_USER, true}}},
     // A file-size limit is a full device. (Windows has no such limit; under wine the limit
     // kills the wine process with SIGXFSZ, and its wineserver too when it starts one.)
     {{.name = "hostile: RLIMIT_FSIZE 0 on a stdout file",

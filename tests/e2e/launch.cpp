@@ -156,9 +156,10 @@ Descriptor duplicate(const Descriptor& fd) {
 
 // Fills a pipe up to room_left bytes and makes it non-blocking, as a slow reader that is
 // far behind leaves it.
-bool fill_nearly(Plumbing& p) {
+bool fill_nearly(Plumbing& p, bool nonblocking) {
   const int size = ::fcntl(p.child_out.get(), F_GETPIPE_SZ);
-  if (size <= static_cast<int>(room_left) || ::fcntl(p.child_out.get(), F_SETFL, O_NONBLOCK) != 0) {
+  if (size <= static_cast<int>(room_left) ||
+      (nonblocking && ::fcntl(p.child_out.get(), F_SETFL, O_NONBLOCK) != 0)) {
     return false;
   }
   const std::string filling(static_cast<std::size_t>(size) - room_left, 'f');
@@ -167,6 +168,7 @@ bool fill_nearly(Plumbing& p) {
     return false;
   }
   p.filling = filling.size();
+  if (!nonblocking) return true;
   p.out_flags = duplicate(p.child_out);
   return p.out_flags.open();
 }
@@ -226,11 +228,14 @@ void plumb_stdout(const Case& row, const std::string& dir, Plumbing& p) {
       p.child_out = make_pipe().write;
       break;
     case Stdout::Terminal: p.child_out = duplicate(p.slave); break;
-    case Stdout::PipeNearlyFull: {
+    case Stdout::PipeNearlyFull:
+    case Stdout::PipeNearlyFullBlocking: {
       Pipe pipe = make_pipe();
       p.child_out = std::move(pipe.write);
       p.out_pipe = std::move(pipe.read);
-      if (p.child_out.open() && !fill_nearly(p)) p.problem = "cannot fill stdout's pipe";
+      if (p.child_out.open() && !fill_nearly(p, row.out == Stdout::PipeNearlyFull)) {
+        p.problem = "cannot fill stdout's pipe";
+      }
       break;
     }
   }
@@ -497,7 +502,9 @@ class Session {
         feeder_{row.in, row.input},
         typist_{row.script, windows, row.in == Stdin::PipePieces},
         hold_output_until_(Clock::now() +
-                           (row.out == Stdout::PipeNearlyFull ? hold_output : Clock::duration{})),
+                           (row.out == Stdout::PipeNearlyFull || row.out == Stdout::PipeNearlyFullBlocking
+                                ? hold_output
+                                : Clock::duration{})),
         signal_sent_(!row.send) {}
 
   void run(pid_t pid) {
