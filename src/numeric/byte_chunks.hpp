@@ -29,14 +29,16 @@ inline Chunk load(const char* at) {
   return bytes;
 }
 
+// Written as the complement of an equality, which the compiler carries through the joins
+// of a run's tests instead of complementing each.
 inline Chunk unlike(const Chunk& bytes, char c) {
-  return Chunk(bytes != static_cast<unsigned char>(c));
+  return ~Chunk(bytes == static_cast<unsigned char>(c));
 }
 
 // Where `bytes` is not c or the byte after it (in `next`) is not d.
 inline Chunk unlike_pair(const Chunk& bytes, const Chunk& next, char c, char d) {
-  return Chunk(bytes != static_cast<unsigned char>(c)) |
-         Chunk(next != static_cast<unsigned char>(d));
+  return ~(Chunk(bytes == static_cast<unsigned char>(c)) &
+           Chunk(next == static_cast<unsigned char>(d)));
 }
 
 // Below "0", the subtraction wraps round to above 9.
@@ -121,8 +123,9 @@ constexpr std::size_t first_marked(Chunk marks_of_test) {
 
 #endif
 
-// Chunks tested together, one branch for 64 bytes.
-constexpr std::size_t group_size = 64;
+// Chunks tested together, one branch for four: more would keep more words than a 32-bit
+// x86 machine has registers for.
+constexpr std::size_t group_size = 4 * size;
 
 // The length of the run that opens `text`: up to the first byte that `stops` marks, or the
 // whole text. `stops(bytes, next)` marks the chunk's bytes that stop the run; `next` holds
