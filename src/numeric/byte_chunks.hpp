@@ -45,12 +45,12 @@ inline Chunk unlike_pair(const Chunk& bytes, const Chunk& next, char c, char d) 
 inline Chunk non_digits(const Chunk& bytes) { return Chunk(bytes - '0' > 9); }
 
 // Vector marks are exact in every lane.
-inline Chunk with_high_bytes(const Chunk& marks, const Chunk&) { return marks; }
+inline Chunk with_high_bytes(const Chunk& marks, const Chunk& /*bytes*/) { return marks; }
 
 // Each byte's next lined up with it; the last lane gets a zero byte.
 inline Chunk next_in_chunk(const Chunk& bytes) {
-  return __builtin_shufflevector(bytes, Chunk{}, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
-                                 15, 16);
+  return __builtin_shufflevector(bytes, Chunk{}, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+                                 16);
 }
 
 inline bool any_marked(const Chunk& marks) {
@@ -109,7 +109,9 @@ constexpr Chunk non_digits(Chunk bytes) {
   return (bytes + each_byte(0x46)) | (bytes - each_byte('0'));
 }
 
-constexpr Chunk with_high_bytes(Chunk marks_of_tests, Chunk bytes) { return marks_of_tests | bytes; }
+constexpr Chunk with_high_bytes(Chunk marks_of_tests, Chunk bytes) {
+  return marks_of_tests | bytes;
+}
 
 // Each byte's next lined up with it; the last byte gets a zero byte.
 constexpr Chunk next_in_chunk(Chunk bytes) { return bytes >> 8; }

@@ -28,8 +28,9 @@ inline std::size_t leading_digits(std::string_view text) {
 // "0" alone.
 inline std::size_t leading_zeros(std::string_view text) {
   using namespace byte_chunk;
-  return run_length(text,
-                    [](const Chunk& bytes, const Chunk&) { return with_high_bytes(unlike(bytes, '0'), bytes); });
+  return run_length(text, [](const Chunk& bytes, const Chunk&) {
+    return with_high_bytes(unlike(bytes, '0'), bytes);
+  });
 }
 
 }  // namespace coulomb

@@ -75,8 +75,8 @@ TEST(CharacterRuns, EveryByteValue) {
   for (const RunKind& run : run_kinds) {
     for (int value = 0; value < 256; ++value) {
       const char c = static_cast<char>(value);
-      for (const std::size_t length : {size, group_size - size / 2, group_size + 1,
-                                       2 * group_size + size + size / 2}) {
+      for (const std::size_t length :
+           {size, group_size - size / 2, group_size + 1, 2 * group_size + size + size / 2}) {
         for (std::size_t at = 0; at < length; ++at) {
           std::string text(length, run.fill);
           text[at] = c;
@@ -88,25 +88,29 @@ TEST(CharacterRuns, EveryByteValue) {
   }
 }
 
-// One odd byte at every place of every run up to 200 bytes, the text starting at each of
-// sixteen addresses: a lane that takes another lane's answer, or a chunk that skips a
-// place, fails.
-TEST(CharacterRuns, OneOddByteAtEveryPlaceOfEveryLengthAndAlignment) {
-  constexpr std::size_t longest = 200;
+// The run of `text` copied to each of sixteen addresses, so that every chunk boundary falls
+// at every place of it.
+void check_at_every_address(const RunKind& run, const std::string& text, std::size_t expected) {
   constexpr std::size_t alignments = 16;
-  std::vector<char> buffer(alignments + longest);
+  std::vector<char> buffer(alignments + text.size());
+  for (std::size_t offset = 0; offset < alignments; ++offset) {
+    std::copy(text.begin(), text.end(), buffer.begin() + std::ptrdiff_t(offset));
+    ASSERT_EQ(run.length({buffer.data() + offset, text.size()}), expected)
+        << run.name << " of " << text.size() << " bytes, address + " << offset;
+  }
+}
+
+// One odd byte at every place of every run up to 200 bytes: a lane that takes another
+// lane's answer, or a chunk that skips a place, fails.
+TEST(CharacterRuns, OneOddByteAtEveryPlaceOfEveryLengthAndAlignment) {
   for (const RunKind& run : run_kinds) {
     for (const char odd : {'x', '\0', '\x8A', '\n'}) {
-      for (std::size_t length = 0; length <= longest; ++length) {
+      for (std::size_t length = 0; length <= 200; ++length) {
         for (std::size_t at = 0; at <= length; ++at) {  // at == length: no odd byte
           std::string text(length, run.fill);
           if (at < length) text[at] = odd;
-          for (std::size_t offset = 0; offset < alignments; ++offset) {
-            std::copy(text.begin(), text.end(), buffer.begin() + std::ptrdiff_t(offset));
-            ASSERT_EQ(run.length({buffer.data() + offset, length}), at)
-                << run.name << ": " << int(odd) << " at " << at << " of " << length << ", address + "
-                << offset;
-          }
+          check_at_every_address(run, text, at);
+          if (HasFatalFailure()) return;
         }
       }
     }

@@ -70,35 +70,41 @@ TEST(BlankLines, AgreeWithTheByteAtATimeRunAtEveryStretch) {
   }
 }
 
-// One odd byte (or pair) at every place of every stretch up to 200 bytes of blanks, of LF
-// lines and of CR LF lines, the stretch starting at each of sixteen addresses: a lane that
-// takes another lane's answer, or a chunk, group or last chunk that skips a place, fails.
-TEST(BlankLines, OneOddByteAtEveryPlaceOfEveryLengthAndAlignment) {
-  const std::string backgrounds[] = {blanks(200), [] {
-                                       std::string lines;
-                                       while (lines.size() < 200) lines += blanks(6) + "\n";
-                                       return lines.substr(0, 200);
-                                     }(),
-                                     [] {
-                                       std::string lines;
-                                       while (lines.size() < 200) lines += blanks(9) + "\r\n";
-                                       return lines.substr(0, 200);
-                                     }()};
-  const std::string odd_bytes[] = {"5", "\r", {'\0'}, "\x8A", "\r\r\n", "\n\t"};
+// 200 bytes of lines of `blank_count` blanks and `line_end`.
+std::string lines_of(std::size_t blank_count, const std::string& line_end) {
+  std::string lines;
+  while (lines.size() < 200) lines += blanks(blank_count) + line_end;
+  return lines.substr(0, 200);
+}
+
+// `text` copied to each of sixteen addresses, so that every chunk boundary falls at every
+// place of it.
+void check_at_every_address(const std::string& text, const std::string& where) {
   constexpr std::size_t alignments = 16;
-  std::vector<char> buffer(alignments + 200);
+  const std::size_t expected = byte_at_a_time(text);
+  std::vector<char> buffer(alignments + text.size());
+  for (std::size_t offset = 0; offset < alignments; ++offset) {
+    std::copy(text.begin(), text.end(), buffer.begin() + std::ptrdiff_t(offset));
+    ASSERT_EQ(leading_blank_lines({buffer.data() + offset, text.size()}), expected)
+        << where << ", address + " << offset;
+  }
+}
+
+// One odd byte (or pair) at every place of every stretch up to 200 bytes of blanks, of LF
+// lines and of CR LF lines: a lane that takes another lane's answer, or a chunk, group or
+// last chunk that skips a place, fails.
+TEST(BlankLines, OneOddByteAtEveryPlaceOfEveryLengthAndAlignment) {
+  const std::string backgrounds[] = {blanks(200), lines_of(6, "\n"), lines_of(9, "\r\n")};
+  const std::string odd_bytes[] = {"5", "\r", {'\0'}, "\x8A", "\r\r\n", "\n\t"};
   for (const std::string& background : backgrounds) {
     for (const std::string& odd : odd_bytes) {
       for (std::size_t size = 0; size <= background.size(); ++size) {
         for (std::size_t at = 0; at + odd.size() <= size; ++at) {
           std::string text = background.substr(0, size);
           text.replace(at, odd.size(), odd);
-          const std::size_t expected = byte_at_a_time(text);
-          for (std::size_t offset = 0; offset < alignments; ++offset) {
-            std::copy(text.begin(), text.end(), buffer.begin() + std::ptrdiff_t(offset));
-            ASSERT_EQ(leading_blank_lines({buffer.data() + offset, size}), expected)
-                << "size " << size << ", odd byte at " << at << ", address + " << offset;
-          }
+          check_at_every_address(
+              text, "size " + std::to_string(size) + ", odd byte at " + std::to_string(at));
+          if (HasFatalFailure()) return;
         }
       }
     }
