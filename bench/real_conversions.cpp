@@ -28,13 +28,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <numeric>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "files.hpp"
 #include "numeric/real_conversion.hpp"
 #include "numeric/real_fast_path.hpp"
 #include "numeric/real_summary.hpp"
@@ -154,21 +153,6 @@ Times time_set(const RealSet& set, int rounds, std::mt19937& generator) {
 }
 
 // --- Instruction counts -----------------------------------------------------------------
-
-std::string beside_this_program(const std::string& name) {
-  char self[4096];
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (length <= 0) return name;
-  const std::string path(self, std::size_t(length));
-  return path.substr(0, path.rfind('/') + 1) + name;
-}
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 // Instructions per item of one pass of the converter over the first `counted` texts of the
 // set, or a negative number when callgrind cannot count them here.

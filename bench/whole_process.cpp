@@ -39,10 +39,15 @@
 #include <utility>
 #include <vector>
 
+#include "files.hpp"
+
 extern char** environ;
 
 namespace coulomb {
 namespace {
+
+using bench::beside_this_program;
+using bench::read_file;
 
 constexpr int seconds_allowed_per_run = 10;
 // The calculator reads its input in blocks of this size.
@@ -105,13 +110,6 @@ const Files* files_to_remove = nullptr;
   std::fprintf(stderr, "whole_process: %s\n", what.c_str());
   if (files_to_remove) remove_files(*files_to_remove);
   std::exit(2);
-}
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 void on_alarm(int) {}
@@ -326,14 +324,6 @@ void remove_files(const Files& files) {
     unlink(path->c_str());
   }
   rmdir(files.directory.c_str());
-}
-
-std::string beside_this_program(const std::string& name) {
-  char self[4096];
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (length <= 0) return name;
-  std::string path(self, size_t(length));
-  return path.substr(0, path.rfind('/') + 1) + name;
 }
 
 long reads(const SystemCalls& calls) {

@@ -33,7 +33,6 @@ add_library(coulomb_core STATIC
   ${coulomb_source_dir}/numeric/real_full_path.cpp
   ${coulomb_source_dir}/numeric/real_summary.cpp
   ${coulomb_source_dir}/records/blank_lines.cpp
-  ${coulomb_source_dir}/records/blank_lines_wide.cpp
   ${coulomb_source_dir}/records/input_record.cpp
   ${coulomb_source_dir}/records/output_record.cpp
   ${coulomb_source_dir}/records/value_scanner.cpp

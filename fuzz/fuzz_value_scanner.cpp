@@ -88,14 +88,16 @@ int checked(coulomb::ConsoleUnit& unit, int error) {
 }
 
 // What one run gives, step by step: each call's error and the record's state after it,
-// the items, and what the pause takes.
+// the items, and what the pause takes. The pending line end counts on a console only:
+// redirected input has an output unit of its own, so nothing reads the input unit's.
 struct Trace {
+  bool console;
   std::vector<int> steps;
   std::string rest;
 
   void step(const coulomb::ConsoleUnit& unit, int error) {
     steps.insert(steps.end(), {error, unit.read_position, unit.last_index, unit.end_of_input,
-                               unit.line_end.run_owes()});
+                               console && unit.line_end.run_owes()});
   }
   bool operator==(const Trace&) const = default;
 };
@@ -131,7 +133,7 @@ Trace run(bool console, std::uint8_t options, const std::uint8_t* sizes, std::st
   if ((options & 2) != 0) unit.line_end.ended_early();
   BlockInput source(console, (options & 1) != 0, sizes, bytes);
   coulomb::InputStream in{unit, source};
-  Trace trace;
+  Trace trace{console, {}, {}};
   if (run_statements(in, pace, trace) != 0) return trace;
   // The pause takes characters up to the end of the input; every read consumes bytes, so
   // this ends.

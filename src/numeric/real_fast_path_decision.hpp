@@ -67,7 +67,9 @@ inline Estimate estimate(const DecimalReading& reading) {
           std::int64_t{power.exponent} + 64 - zeros - below_top};
 }
 
-// Whether `cut` lies within the margin of `point`.
+// Whether `cut` lies within the margin of `point`: point - margin <= cut < point + margin
+// in one unsigned comparison, since below point - margin the difference wraps round to
+// above 2 * margin.
 inline bool near(std::uint64_t cut, std::uint64_t point) {
   return cut - (point - margin) < 2 * margin;
 }

@@ -100,9 +100,7 @@ int ValueScanner::take_runs(InputStream& in) {
   // the typed line: the character path takes it.
   if (!in.console && value_.empty() && passes_blanks_over()) {
     for (;;) {
-      const BlankLines lines = leading_blank_lines(rest_of_record(unit));
-      if (lines.line_finished) unit.line_end.ended_by_input();
-      unit.read_position += int(lines.length);
+      unit.read_position += int(leading_blank_lines(rest_of_record(unit)));
       if (unit.read_position <= unit.last_index) break;
       if (const int error = read_block(in)) return error;
     }

@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace coulomb {
 namespace {
 
-// The plain count the word-at-a-time one must give.
+// The plain count the chunk-at-a-time one must give.
 std::size_t counted(std::string_view text, bool (*of_run)(char)) {
   std::size_t n = 0;
   while (n < text.size() && of_run(text[n])) ++n;
@@ -32,8 +34,8 @@ const RunKind run_kinds[] = {
     {"leading_zeros", leading_zeros, zero, '0'},
 };
 
-// Every stretch of every text, so that a run ends at each place in a word, in the last
-// word, in a text shorter than a word, or not at all.
+// Every stretch of every text, so that a run ends at each place in a chunk, in the last
+// chunk, in a text shorter than a chunk, or not at all.
 void check_every_stretch(const RunKind& run, std::string_view text) {
   for (std::size_t start = 0; start <= text.size(); ++start) {
     for (std::size_t size = 0; start + size <= text.size(); ++size) {
@@ -63,20 +65,52 @@ TEST(CharacterRuns, AgreeWithACountAtEveryStretch) {
   }
 }
 
-// Each byte value as the one odd byte at each place of a run two words long (one chunk of
-// sixteen), of one that fills two chunks and a word and a half, of one of four chunks
-// (tested together), and of one of two fours, a chunk and six bytes that the last chunk
-// takes overlapping the one before.
+// Each byte value as the one odd byte at each place of a run that is one chunk long (the
+// last chunk alone), of one that is less than a group (chunks one at a time, then the
+// last), of one a group and a byte long (a group, then the last chunk overlapping it) and
+// of one of two groups and a chunk and a half (groups, one chunk, the last overlapping).
 TEST(CharacterRuns, EveryByteValue) {
+  using byte_chunk::group_size;
+  using byte_chunk::size;
   for (const RunKind& run : run_kinds) {
     for (int value = 0; value < 256; ++value) {
       const char c = static_cast<char>(value);
-      for (const std::size_t size : {16U, 44U, 64U, 150U}) {
-        for (std::size_t at = 0; at < size; ++at) {
-          std::string text(size, run.fill);
+      for (const std::size_t length :
+           {size, group_size - size / 2, group_size + 1, 2 * group_size + size + size / 2}) {
+        for (std::size_t at = 0; at < length; ++at) {
+          std::string text(length, run.fill);
           text[at] = c;
-          EXPECT_EQ(run.length(text), run.of_run(c) ? size : at)
-              << run.name << ": " << value << " at " << at << " of " << size;
+          EXPECT_EQ(run.length(text), run.of_run(c) ? length : at)
+              << run.name << ": " << value << " at " << at << " of " << length;
+        }
+      }
+    }
+  }
+}
+
+// The run of `text` copied to each of sixteen addresses, so that every chunk boundary falls
+// at every place of it.
+void check_at_every_address(const RunKind& run, const std::string& text, std::size_t expected) {
+  constexpr std::size_t alignments = 16;
+  std::vector<char> buffer(alignments + text.size());
+  for (std::size_t offset = 0; offset < alignments; ++offset) {
+    std::copy(text.begin(), text.end(), buffer.begin() + std::ptrdiff_t(offset));
+    ASSERT_EQ(run.length({buffer.data() + offset, text.size()}), expected)
+        << run.name << " of " << text.size() << " bytes, address + " << offset;
+  }
+}
+
+// One odd byte at every place of every run up to 200 bytes: a lane that takes another
+// lane's answer, or a chunk that skips a place, fails.
+TEST(CharacterRuns, OneOddByteAtEveryPlaceOfEveryLengthAndAlignment) {
+  for (const RunKind& run : run_kinds) {
+    for (const char odd : {'x', '\0', '\x8A', '\n'}) {
+      for (std::size_t length = 0; length <= 200; ++length) {
+        for (std::size_t at = 0; at <= length; ++at) {  // at == length: no odd byte
+          std::string text(length, run.fill);
+          if (at < length) text[at] = odd;
+          check_at_every_address(run, text, at);
+          if (HasFatalFailure()) return;
         }
       }
     }

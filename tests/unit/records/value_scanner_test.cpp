@@ -364,8 +364,8 @@ TEST(ValueScanner, RunsOfBlanksAndDigits) {
   for (const Row& row : rows) check(row);
 }
 
-// The blank lines that the runs take in chunks of sixteen bytes, with their line ends and the
-// byte that stops them at each place in a chunk and a block.
+// The blank lines that the runs take a chunk at a time, with their line ends and the byte
+// that stops them at each place in a chunk and a block.
 TEST(ValueScanner, BlankLinesAtEachPlace) {
   std::vector<Row> rows;
   const auto add = [&rows](std::string text) {
@@ -434,43 +434,6 @@ TEST(ValueScanner, BlankLinesAtEachPlace) {
     const std::string name = "row " + std::to_string(i);
     rows[i].name = name.c_str();
     check(rows[i]);
-  }
-}
-
-// Redirected input brings no pending line end in the program, but the blank lines that the
-// runs pass over finish lines all the same.
-TEST(ValueScanner, BlankLinesClearThePendingLineEnd) {
-  struct PendingRow {
-    std::string text;
-    bool pending_after;  // after the value 5, before the statement's end
-  };
-  // Forty blanks fill two chunks of sixteen and half a third; an LF after twenty falls in
-  // the second chunk.
-  const std::string blanks(40, ' ');
-  const std::string twenty_blanks(20, ' ');
-  // clang-format off
-  const PendingRow rows[] = {
-      {"  \n 5 x\n", false},
-      {"  5 x\n", true},
-      {"\n5 x\n", false},
-      {blanks + "\n" + blanks + "5 x\n", false},
-      {twenty_blanks + "\n" + twenty_blanks + "5 x\n", false},
-      {blanks + "5 x\n", true},
-      {blanks.substr(14) + "\r\n5 x\n", false},
-  };
-  // clang-format on
-  const auto pending_after = [](const std::string& text, ScanPace pace) {
-    ScriptedStream stream(redirected, {text});
-    stream.unit.line_end.ended_early();
-    ValueScanner scanner(pace);
-    scanner.start();
-    float value = 0;
-    const int error = scanner.scan_real4(stream.in, value);
-    return error == 0 && value == 5.0F && stream.unit.line_end.run_owes();
-  };
-  for (const PendingRow& row : rows) {
-    EXPECT_EQ(pending_after(row.text, ScanPace::Runs), row.pending_after) << row.text;
-    EXPECT_EQ(pending_after(row.text, ScanPace::Characters), row.pending_after) << row.text;
   }
 }
 
