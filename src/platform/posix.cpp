@@ -96,7 +96,7 @@ class Terminal final : public TerminalSource {
     // at again, and fewer typed bytes are seen by asking for their count.
     pollfd readable = {descriptor_, POLLIN, 0};
     const int n = poll(&readable, 1, 50);
-    if (n < 0) return errno == EINTR ? Readiness::NotYet : hung_up();
+    if (n < 0) return errno == EINTR ? Readiness::NotYet : Readiness::HungUp;
     // A hung-up terminal counts as readable too, and gives no bytes.
     if ((readable.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return hung_up();
     return (readable.revents & POLLIN) != 0 ? Readiness::Readable : Readiness::NotYet;

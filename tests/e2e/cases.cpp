@@ -285,9 +285,10 @@ std::vector<Step> changed_after(const std::string& expect, TerminalMode mode,
   steps.insert(steps.begin(), {{expect, ""}, {"", "", gap, false, mode}});
   return steps;
 }
-// r = 2.5 typed in two pieces, z = 1, an empty reply.
-const std::vector<Step> r_in_two_pieces = {
-    {"", "2", gap}, {"", ".5\r", gap}, {ask_z + "\r\n", "1\r"}, {pause_text, "\r"}};
+// r = 2.5 typed in two pieces, the second `apart` ms after the first, z = 1, an empty reply.
+std::vector<Step> r_in_two_pieces(int apart = gap) {
+  return {{"", "2", gap}, {"", ".5\r", apart}, {ask_z + "\r\n", "1\r"}, {pause_text, "\r"}};
+}
 // r = 1 and z = 1, then the pause.
 const std::vector<Step> ones = {{ask_r + "\r\n", "1\r"}, {ask_z + "\r\n", "1\r"}};
 std::vector<Step> ones_then(std::vector<Step> steps) {
@@ -817,12 +818,12 @@ const std::vector<std::vector<Case>> entries = {
     // and each wait uses those of the moment, so that the same keys give the same lines.
     {{.name = "console: VMIN 0 VTIME 0 set while r is awaited, r typed in two pieces",
       .targets = native, .in = Stdin::Terminal,
-      .script = changed_after(ask_r + "\r\n", TerminalMode::Polling, r_in_two_pieces),
+      .script = changed_after(ask_r + "\r\n", TerminalMode::Polling, r_in_two_pieces()),
       .out = Stdout::Terminal, .expected_out = run_printing("   5.748246E-10"),
       .waits_idle = true}},
-    {{.name = "console: VMIN 0 VTIME 5 set while r is awaited, r typed in two pieces",
+    {{.name = "console: VMIN 0 VTIME 5 set while r is awaited, r typed in two pieces 1.5 s apart",
       .targets = native, .in = Stdin::Terminal,
-      .script = changed_after(ask_r + "\r\n", TerminalMode::Timed, r_in_two_pieces),
+      .script = changed_after(ask_r + "\r\n", TerminalMode::Timed, r_in_two_pieces(typing_pause)),
       .out = Stdout::Terminal, .expected_out = run_printing("   5.748246E-10")}},
     {{.name = "console: VMIN 0 VTIME 0 set at the pause, a reply typed in two pieces",
       .targets = native, .in = Stdin::Terminal,
@@ -833,7 +834,7 @@ const std::vector<std::vector<Case>> entries = {
     // Reads never ask for more than is there: a VMIN above what is typed holds nothing back.
     {{.name = "console: VMIN 5 set while r is awaited, r typed in two pieces",
       .targets = native, .in = Stdin::Terminal,
-      .script = changed_after(ask_r + "\r\n", TerminalMode::MinimumFive, r_in_two_pieces),
+      .script = changed_after(ask_r + "\r\n", TerminalMode::MinimumFive, r_in_two_pieces()),
       .out = Stdout::Terminal, .expected_out = run_printing("   5.748246E-10")}},
     {{.name = "console: VMIN 5 set at the pause, a reply of four bytes typed in two pieces",
       .targets = native, .in = Stdin::Terminal,
