@@ -92,9 +92,9 @@ std::string row_listing(const Case& row) {
                                                       "terminal",
                                                       "pipe-nearly-full"};
   static constexpr std::string_view stderr_names[] = {"pipe", "file"};
-  static constexpr std::string_view mode_names[] = {
-      "canonical", "no-cr-to-lf",  "non-canonical",  "raw", "timed", "polling", "minimum-five",
-      "eol-!",     "eol2-!"};
+  static constexpr std::string_view mode_names[] = {"canonical",    "no-cr-to-lf", "non-canonical",
+                                                    "raw",          "timed",       "polling",
+                                                    "minimum-five", "eol-!",       "eol2-!"};
   std::string out = "row ";
   out += bytes_of(row.name);
   out += '\n';

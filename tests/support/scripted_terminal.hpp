@@ -102,7 +102,8 @@ class ScriptedTerminal final : public TerminalSource {
   std::string left() const {
     std::string rest;
     for (std::size_t i = next_; i < steps_.size(); ++i) {
-      if (steps_[i].empty() || steps_[i][0] != '<') rest += steps_[i].substr(i == next_ ? offset_ : 0);
+      if (steps_[i].empty() || steps_[i][0] != '<')
+        rest += steps_[i].substr(i == next_ ? offset_ : 0);
     }
     return rest;
   }
@@ -115,8 +116,8 @@ class ScriptedTerminal final : public TerminalSource {
   bool at_end() const { return next_ == steps_.size(); }
   const std::string& head() const { return steps_[next_]; }
   bool changes_settings() const {
-    return !at_end() && (head() == to_canonical || head() == to_non_canonical ||
-                         head().rfind("<eol", 0) == 0);
+    return !at_end() &&
+           (head() == to_canonical || head() == to_non_canonical || head().rfind("<eol", 0) == 0);
   }
   void change_settings(const std::string& step) {
     if (step == to_canonical || step == to_non_canonical) {

@@ -53,8 +53,7 @@ void expect_fair_use(const ScriptedTerminal& terminal, const std::string& name) 
 void check(const Row& row) {
   ScriptedTerminal terminal(row.mode, row.reads);
   TerminalLines lines;
-  EXPECT_EQ(presented(lines, terminal, row.presented.size(), row.size), row.presented)
-      << row.name;
+  EXPECT_EQ(presented(lines, terminal, row.presented.size(), row.size), row.presented) << row.name;
   expect_fair_use(terminal, row.name);
   if (row.left) {
     EXPECT_EQ(terminal.left(), *row.left) << row.name;
@@ -254,7 +253,8 @@ std::vector<Event> canonical_events(const std::vector<Stretch>& stretches) {
   for (const Stretch& stretch : stretches) {
     for (char c : stretch.keys) {
       ++count;
-      const bool ends_line = c == '\r' || c == '\n' || (stretch.canonical && (c == '!' || c == '#'));
+      const bool ends_line =
+          c == '\r' || c == '\n' || (stretch.canonical && (c == '!' || c == '#'));
       if (ends_line) {
         line_out();
       } else if (c == veof && piece) {
@@ -296,7 +296,8 @@ Script script_of(const std::vector<Stretch>& stretches, std::mt19937& random) {
   std::size_t piece_keys = 0;
   bool canonical = true;
   for (const Stretch& stretch : stretches) {
-    if (stretch.canonical != canonical) step(stretch.canonical ? to_canonical : to_non_canonical, 0);
+    if (stretch.canonical != canonical)
+      step(stretch.canonical ? to_canonical : to_non_canonical, 0);
     canonical = stretch.canonical;
     if (!canonical) {
       if (below(random, 3) == 0) step(no_bytes, 0);
@@ -341,14 +342,19 @@ std::vector<Stretch> random_stretches(std::mt19937& random) {
     const std::size_t length = below(random, 12);
     for (std::size_t i = 0; i < length; ++i) {
       const std::size_t pick = below(random, 20);
-      char c = pick < 8 ? char('0' + pick) : pick < 11 ? '\r' : pick < 14 ? '\n' : pick < 16 ? veof
-             : pick < 18 && stretch.canonical ? (pick == 16 ? '!' : '#') : ' ';
+      char c = pick < 8                         ? char('0' + pick)
+               : pick < 11                      ? '\r'
+               : pick < 14                      ? '\n'
+               : pick < 16                      ? veof
+               : pick < 18 && stretch.canonical ? (pick == 16 ? '!' : '#')
+                                                : ' ';
       // Where the terminal leaves CR alone, an LF in the same burst would join it as one
       // Enter, which a canonical terminal does not do: no comparison there.
       if (c == '\n' && last_cr && !stretch.maps_cr) c = '5';
       last_cr = c == '\r';
       // Now and then a line longer than a console's.
-      if (pick == 19 && below(random, 4) == 0) stretch.keys += std::string(125 + below(random, 10), 'x');
+      if (pick == 19 && below(random, 4) == 0)
+        stretch.keys += std::string(125 + below(random, 10), 'x');
       stretch.keys += c;
     }
     last_cr = false;
@@ -378,8 +384,8 @@ TEST(TerminalLines, GiveWhatACanonicalTerminalGivesForTheSameKeys) {
     const std::size_t taken = events.empty() ? 0 : below(random, events.size() + 1);
     std::vector<std::string> expected;
     for (std::size_t i = 0; i < taken; ++i) expected.push_back(events[i].presented);
-    const std::string name = "seed " + std::to_string(seed) + " (TERMINAL_LINES_SEED), round " +
-                             std::to_string(round);
+    const std::string name =
+        "seed " + std::to_string(seed) + " (TERMINAL_LINES_SEED), round " + std::to_string(round);
     EXPECT_EQ(presented(lines, terminal, taken, 132), expected) << name;
     expect_fair_use(terminal, name);
     // Nothing past the last line taken has been read.
