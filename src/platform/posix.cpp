@@ -113,7 +113,7 @@ class Terminal final : public TerminalSource {
   // the program's wait first: a report begun meanwhile would be cut short by the signal.
   // So the program ends by the signal at once; where SIGHUP is ignored or blocked, the
   // hang-up is a failed read.
-  Readiness hung_up() {
+  Readiness hung_up() const {
     if (controlling_) raise(SIGHUP);
     return Readiness::HungUp;
   }

@@ -67,10 +67,33 @@ TerminalLines::Key TerminalLines::key(char c) const {
   return k == settings_.end_of_file_key ? Key::EndOfFile : Key::Character;
 }
 
-bool TerminalLines::ends_input() {
-  if (!piece_typed_) return true;
-  piece_typed_ = false;
-  return false;
+bool TerminalLines::next_key(TerminalSource& terminal, Key& k, char& c, ReadResult& result) {
+  for (;;) {
+    // A read of no bytes in canonical mode is the end-of-file key where the terminal's
+    // own line was empty.
+    if (!next_byte(terminal, c, result)) {
+      k = Key::EndOfFile;
+      return !result.failed;
+    }
+    // Enter typed as CR LF is one line end when both come in one burst.
+    const bool part_of_enter = line_feed_may_follow_ && c == '\n';
+    line_feed_may_follow_ = false;
+    if (!part_of_enter) {
+      k = key(c);
+      return true;
+    }
+  }
+}
+
+void TerminalLines::keep(char c) {
+  if (length_ < line_size) {
+    line_[length_++] = c;
+  } else {
+    too_long_ = true;
+  }
+  // A canonical read that ends without a line end is a piece the end-of-file key handed
+  // over.
+  piece_typed_ = !settings_.canonical || delivered_start_ != delivered_end_;
 }
 
 ReadResult TerminalLines::assemble(TerminalSource& terminal) {
@@ -81,44 +104,28 @@ ReadResult TerminalLines::assemble(TerminalSource& terminal) {
   length_ = 0;
   too_long_ = false;
   for (;;) {
-    char c;
-    ReadResult result;
-    // A read of no bytes in canonical mode is the end-of-file key where the terminal's
-    // own line was empty; after a piece typed in another mode it still hands that over.
-    const bool got = next_byte(terminal, c, result);
-    if (!got && result.failed) return result;
-    Key k = got ? Key::Character : Key::EndOfFile;
-    if (got) {
-      // Enter typed as CR LF is one line end when both come in one burst.
-      if (line_feed_may_follow_) {
-        line_feed_may_follow_ = false;
-        if (c == '\n') continue;
-      }
-      k = key(c);
-    }
+    Key k = Key::Character;
+    char c = 0;
+    ReadResult result = {0, false};
+    if (!next_key(terminal, k, c, result)) return result;
     switch (k) {
       case Key::LineEnd: piece_typed_ = false; return hand_out(true);
       case Key::Enter:
         piece_typed_ = false;
         line_feed_may_follow_ = terminal.byte_within(same_burst_ms);
         return hand_out(false);
-      // As in canonical mode: at the start of a piece the end of the input, after the
-      // line's piece is handed out; in mid-piece a hand-over, and the line goes on.
+      // As in canonical mode: in mid-piece a hand-over, and the line goes on (even for a
+      // piece typed in another mode); at the start of a piece the end of the input, after
+      // the line's pieces are handed out.
       case Key::EndOfFile:
-        if (!ends_input()) break;
+        if (piece_typed_) {
+          piece_typed_ = false;
+          break;
+        }
         if (nothing_typed()) return {0, false};
         input_ended_ = true;
         return hand_out(false);
-      case Key::Character:
-        if (length_ < line_size) {
-          line_[length_++] = c;
-        } else {
-          too_long_ = true;
-        }
-        // A canonical read that ends without a line end is a piece the end-of-file key
-        // handed over.
-        piece_typed_ = !settings_.canonical || delivered_start_ != delivered_end_;
-        break;
+      case Key::Character: keep(c); break;
     }
   }
 }

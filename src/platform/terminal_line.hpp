@@ -84,9 +84,11 @@ class TerminalLines {
   bool next_byte(TerminalSource& terminal, char& c, ReadResult& result);
   // Reads once something is there, as the settings of the moment allow.
   ReadResult deliver(TerminalSource& terminal);
-  // The end-of-file key, or its read of no bytes: after a piece of the line, the piece is
-  // handed over and the line goes on; otherwise it ends the input. True when it does.
-  bool ends_input();
+  // The next key typed, an LF that is part of an Enter passed over; the end-of-file key for
+  // a read of no bytes. False after a failed read, which `result` then tells.
+  bool next_key(TerminalSource& terminal, Key& k, char& c, ReadResult& result);
+  // A character of the line; what goes beyond the line's room is dropped.
+  void keep(char c);
 
   char line_[line_size + 2] = {};  // room for the CR LF after 132 characters
   int line_start_ = 0;

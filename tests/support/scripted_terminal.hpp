@@ -102,8 +102,9 @@ class ScriptedTerminal final : public TerminalSource {
   std::string left() const {
     std::string rest;
     for (std::size_t i = next_; i < steps_.size(); ++i) {
-      if (steps_[i].empty() || steps_[i][0] != '<')
+      if (steps_[i].empty() || steps_[i][0] != '<') {
         rest += steps_[i].substr(i == next_ ? offset_ : 0);
+      }
     }
     return rest;
   }

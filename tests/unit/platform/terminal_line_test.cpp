@@ -284,80 +284,100 @@ struct Script {
 // A number from 0 to n - 1.
 std::size_t below(std::mt19937& random, std::size_t n) { return std::size_t(random()) % n; }
 
-Script script_of(const std::vector<Stretch>& stretches, std::mt19937& random) {
-  Script script;
-  const auto step = [&](const std::string& bytes, std::size_t keys) {
-    script.steps.push_back(bytes);
-    script.keys.push_back(keys);
-  };
-  step(eol('!'), 0);
-  step(eol2('#'), 0);
-  std::string piece;  // of a canonical stretch, not handed over yet
-  std::size_t piece_keys = 0;
-  bool canonical = true;
-  for (const Stretch& stretch : stretches) {
-    if (stretch.canonical != canonical)
+// Builds a script step by step, with each step's count of keys.
+class ScriptWriter {
+ public:
+  explicit ScriptWriter(std::mt19937& random) : random_(random) {
+    step(eol('!'), 0);
+    step(eol2('#'), 0);
+  }
+
+  void add(const Stretch& stretch) {
+    if (stretch.canonical != canonical_)
       step(stretch.canonical ? to_canonical : to_non_canonical, 0);
-    canonical = stretch.canonical;
-    if (!canonical) {
-      if (below(random, 3) == 0) step(no_bytes, 0);
-      std::string burst = piece;
-      for (char c : stretch.keys) burst += c == '\r' && stretch.maps_cr ? '\n' : c;
-      const std::size_t keys = piece_keys + stretch.keys.size();
-      piece.clear();
-      piece_keys = 0;
-      // Sometimes in two writes, the second at once.
-      const std::size_t cut = burst.empty() ? 0 : below(random, burst.size() + 1);
-      if (cut > 0 && cut < burst.size()) {
-        step(burst.substr(0, cut), cut);
-        step(at_once, 0);
-        step(burst.substr(cut), keys - cut);
-      } else if (!burst.empty()) {
-        step(burst, keys);
-      }
-      continue;
-    }
-    for (char c : stretch.keys) {
-      ++piece_keys;
-      if (c == veof) {
-        step(piece.empty() ? no_bytes : piece, piece_keys);
-      } else {
-        piece += c == '\r' ? '\n' : c;
-        if (c != '\r' && c != '\n' && c != '!' && c != '#') continue;
-        step(piece, piece_keys);
-      }
-      piece.clear();
-      piece_keys = 0;
+    canonical_ = stretch.canonical;
+    if (canonical_) {
+      for (char c : stretch.keys) add_canonical(c);
+    } else {
+      add_burst(stretch);
     }
   }
-  return script;
+  Script script() const { return script_; }
+
+ private:
+  void step(const std::string& bytes, std::size_t keys) {
+    script_.steps.push_back(bytes);
+    script_.keys.push_back(keys);
+  }
+  // A canonical read once a key ends the line or hands the piece over.
+  void add_canonical(char c) {
+    ++piece_keys_;
+    const bool ends_line = c == '\r' || c == '\n' || c == '!' || c == '#';
+    if (c != veof) piece_ += c == '\r' ? '\n' : c;
+    if (c != veof && !ends_line) return;
+    step(piece_.empty() ? no_bytes : piece_, piece_keys_);
+    piece_.clear();
+    piece_keys_ = 0;
+  }
+  // The bytes as typed, after what a canonical stretch left unfinished; sometimes after a
+  // wait with nothing typed, sometimes in two writes, the second at once.
+  void add_burst(const Stretch& stretch) {
+    if (below(random_, 3) == 0) step(no_bytes, 0);
+    std::string burst = piece_;
+    for (char c : stretch.keys) burst += c == '\r' && stretch.maps_cr ? '\n' : c;
+    const std::size_t keys = piece_keys_ + stretch.keys.size();
+    piece_.clear();
+    piece_keys_ = 0;
+    if (burst.empty()) return;
+    const std::size_t cut = below(random_, burst.size());
+    if (cut > 0) {
+      step(burst.substr(0, cut), cut);
+      step(at_once, 0);
+    }
+    step(burst.substr(cut), keys - cut);
+  }
+
+  std::mt19937& random_;
+  Script script_;
+  bool canonical_ = true;
+  std::string piece_;  // of a canonical stretch, not handed over yet
+  std::size_t piece_keys_ = 0;
+};
+
+Script script_of(const std::vector<Stretch>& stretches, std::mt19937& random) {
+  ScriptWriter writer(random);
+  for (const Stretch& stretch : stretches) writer.add(stretch);
+  return writer.script();
+}
+
+// A random key; the end-of-line keys only where they end lines.
+char random_key(std::mt19937& random, bool canonical) {
+  const std::size_t pick = below(random, 20);
+  if (pick < 8) return char('0' + pick);
+  if (pick < 11) return '\r';
+  if (pick < 14) return '\n';
+  if (pick < 16) return veof;
+  if (pick < 18 && canonical) return pick == 16 ? '!' : '#';
+  return ' ';
 }
 
 std::vector<Stretch> random_stretches(std::mt19937& random) {
   std::vector<Stretch> stretches(1 + below(random, 5));
-  bool last_cr = false;
   for (Stretch& stretch : stretches) {
     stretch.canonical = below(random, 2) == 0;
     stretch.maps_cr = stretch.canonical || below(random, 2) == 0;
     const std::size_t length = below(random, 12);
     for (std::size_t i = 0; i < length; ++i) {
-      const std::size_t pick = below(random, 20);
-      char c = pick < 8                         ? char('0' + pick)
-               : pick < 11                      ? '\r'
-               : pick < 14                      ? '\n'
-               : pick < 16                      ? veof
-               : pick < 18 && stretch.canonical ? (pick == 16 ? '!' : '#')
-                                                : ' ';
+      char c = random_key(random, stretch.canonical);
       // Where the terminal leaves CR alone, an LF in the same burst would join it as one
       // Enter, which a canonical terminal does not do: no comparison there.
-      if (c == '\n' && last_cr && !stretch.maps_cr) c = '5';
-      last_cr = c == '\r';
+      if (c == '\n' && !stretch.keys.empty() && stretch.keys.back() == '\r' && !stretch.maps_cr) {
+        c = '5';
+      }
       // Now and then a line longer than a console's.
-      if (pick == 19 && below(random, 4) == 0)
-        stretch.keys += std::string(125 + below(random, 10), 'x');
+      if (below(random, 40) == 0) stretch.keys += std::string(125 + below(random, 10), 'x');
       stretch.keys += c;
     }
-    last_cr = false;
   }
   return stretches;
 }
