@@ -293,8 +293,9 @@ class ScriptWriter {
   }
 
   void add(const Stretch& stretch) {
-    if (stretch.canonical != canonical_)
+    if (stretch.canonical != canonical_) {
       step(stretch.canonical ? to_canonical : to_non_canonical, 0);
+    }
     canonical_ = stretch.canonical;
     if (canonical_) {
       for (char c : stretch.keys) add_canonical(c);
