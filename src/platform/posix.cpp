@@ -62,49 +62,65 @@ int read_waiting(int descriptor, char* buffer, int size) {
   return n >= 0 ? int(n) : read_again(descriptor, buffer, size);
 }
 
-// A terminal in the modes it had when the program's read began.
+// The key a terminal setting names, or -1 where it is unset.
+int key_of(cc_t setting) {
+  return setting == _POSIX_VDISABLE ? -1 : static_cast<unsigned char>(setting);
+}
+
+// A terminal in the settings of each moment: another program may change them at any time.
 class Terminal final : public TerminalSource {
  public:
-  Terminal(int descriptor, const termios& modes) : descriptor_(descriptor), modes_(modes) {}
+  Terminal(int descriptor, const termios& modes)
+      : descriptor_(descriptor), modes_(modes), controlling_(tcgetsid(descriptor) == getsid(0)) {}
   TerminalSettings settings() override {
-    const cc_t end_of_file = modes_.c_cc[VEOF];
+    // A terminal that no longer answers (hung up) keeps the settings it had; its next wait
+    // tells of the hang-up.
+    tcgetattr(descriptor_, &modes_);
     return {(modes_.c_lflag & ICANON) != 0,
-            end_of_file == _POSIX_VDISABLE ? -1 : static_cast<unsigned char>(end_of_file)};
+            key_of(modes_.c_cc[VEOF]),
+            {key_of(modes_.c_cc[VEOL]), key_of(modes_.c_cc[VEOL2])}};
   }
-  // A descriptor that does not wait by itself (O_NONBLOCK) is waited on until it is
-  // readable; its flags belong to every process that shares it.
   ReadResult read(char* buffer, int size) override {
-    for (;;) {
-      const ssize_t n = ::read(descriptor_, buffer, size_t(size));
-      if (n >= 0) return {int(n), false};
-      if (errno == EINTR) continue;
-      if ((errno != EAGAIN && errno != EWOULDBLOCK) || !wait()) return {0, true};
-    }
+    const int n = read_waiting(descriptor_, buffer, size);
+    if (n != read_failed) return {n, false};
+    if (errno == EIO) hung_up();
+    return {0, true};
   }
   int available() override {
     int count = 0;
     return ioctl(descriptor_, FIONREAD, &count) == 0 ? count : 0;
   }
-  bool wait() override {
-    // Without a VTIME, poll counts a terminal readable only once VMIN bytes are there;
-    // fewer typed bytes are seen by asking for the count every 50 ms. (Only a
-    // non-blocking descriptor waits here with VMIN above 1: a blocking read of one byte
-    // waits for it by itself.)
-    const bool minimum_above_one =
-        (modes_.c_lflag & ICANON) == 0 && modes_.c_cc[VTIME] == 0 && modes_.c_cc[VMIN] > 1;
-    const int timeout = minimum_above_one ? 50 : -1;
-    for (;;) {
-      pollfd readable = {descriptor_, POLLIN, 0};
-      const int n = poll(&readable, 1, timeout);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0 || (readable.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return false;
-      if (n > 0 || available() > 0) return true;
-    }
+  Readiness wait() override {
+    // Without a VTIME, poll counts a terminal readable only once VMIN bytes are there, and
+    // another program may set such counts at any moment: every 50 ms the terminal is looked
+    // at again, and fewer typed bytes are seen by asking for their count.
+    pollfd readable = {descriptor_, POLLIN, 0};
+    const int n = poll(&readable, 1, 50);
+    if (n < 0) return errno == EINTR ? Readiness::NotYet : Readiness::HungUp;
+    // A hung-up terminal counts as readable too, and gives no bytes.
+    if ((readable.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return hung_up();
+    return (readable.revents & POLLIN) != 0 ? Readiness::Readable : Readiness::NotYet;
+  }
+  bool byte_within(int milliseconds) override {
+    if (available() > 0) return true;
+    pollfd readable = {descriptor_, POLLIN, 0};
+    poll(&readable, 1, milliseconds);
+    return available() > 0;
   }
 
  private:
+  // The system ends a program whose controlling terminal hangs up by SIGHUP, but it wakes
+  // the program's wait first: a report begun meanwhile would be cut short by the signal.
+  // So the program ends by the signal at once; where SIGHUP is ignored or blocked, the
+  // hang-up is a failed read.
+  Readiness hung_up() const {
+    if (controlling_) raise(SIGHUP);
+    return Readiness::HungUp;
+  }
+
   int descriptor_;
   termios modes_;
+  bool controlling_;  // the program's controlling terminal
 };
 
 TerminalLines terminal_lines;

@@ -16,26 +16,31 @@ ReadResult TerminalLines::read(TerminalSource& terminal, char* buffer, int size)
   return {count, false};
 }
 
-ReadResult TerminalLines::deliver_typed(TerminalSource& terminal) {
+ReadResult TerminalLines::deliver(TerminalSource& terminal) {
+  bool readable = false;
   for (;;) {
-    // No more than is there, which the read returns at once; a read of more would wait
-    // for VMIN bytes. With nothing there, one byte: the read waits for it as the counts
-    // say, until it comes (VMIN above 0) or at most VTIME (VMIN 0).
+    // The settings of this moment decide the read. A read of bytes that are there returns
+    // at once, whatever the counts (VMIN, VTIME) say. Outside canonical mode it takes one
+    // byte: where a line ends is known only once its last byte is read, and what follows
+    // belongs to the next reader.
+    settings_ = terminal.settings();
     const int waiting = terminal.available();
-    const int room = int(sizeof delivered_);
-    const int size = waiting <= 0 ? 1 : waiting < room ? waiting : room;
-    const ReadResult result = terminal.read(delivered_, size);
-    if (result.failed || result.count > 0) return result;
-    // Nothing typed yet (a timed or polling read): the terminal is waited on, not read
-    // again at once, which a hung-up terminal would answer with no bytes forever.
-    if (!terminal.wait()) return {0, true};
+    if (settings_.canonical ? readable || waiting > 0 : waiting > 0) {
+      const ReadResult result =
+          terminal.read(delivered_, settings_.canonical ? int(sizeof delivered_) : 1);
+      // Outside canonical mode no bytes mean that nothing is typed yet.
+      if (result.failed || result.count > 0 || settings_.canonical) return result;
+    }
+    // Waited on, never read again at once: a hung-up terminal would give no bytes forever.
+    const Readiness readiness = terminal.wait();
+    if (readiness == Readiness::HungUp) return {0, true};
+    readable = readiness == Readiness::Readable;
   }
 }
 
-bool TerminalLines::next_byte(TerminalSource& terminal, bool canonical, char& c,
-                              ReadResult& result) {
+bool TerminalLines::next_byte(TerminalSource& terminal, char& c, ReadResult& result) {
   if (delivered_start_ == delivered_end_) {
-    result = canonical ? terminal.read(delivered_, sizeof delivered_) : deliver_typed(terminal);
+    result = deliver(terminal);
     if (result.failed || result.count == 0) return false;
     delivered_start_ = 0;
     delivered_end_ = result.count;
@@ -44,14 +49,51 @@ bool TerminalLines::next_byte(TerminalSource& terminal, bool canonical, char& c,
   return true;
 }
 
-TerminalLines::Key TerminalLines::key(char c, const TerminalSettings& settings) {
-  if (c == '\n') return Key::LineFeed;
-  // In canonical mode the terminal has edited the line and ends it with LF; a CR in it is
-  // an ordinary character, as it is at a console. Otherwise every key comes as it is
-  // typed, and Enter is LF or, with the CR-to-LF mapping off, CR.
-  if (settings.canonical) return Key::Character;
+TerminalLines::Key TerminalLines::key(char c) const {
+  if (c == '\n') return Key::LineEnd;
+  const int k = static_cast<unsigned char>(c);
+  if (settings_.canonical) {
+    // The terminal has edited the line and ends it with LF or with one of its end-of-line
+    // keys, the last byte of the read. A CR in it is an ordinary character, as it is at a
+    // console, and so is an end-of-line key in mid-line (typed after the quoting key).
+    const bool last = delivered_start_ == delivered_end_;
+    const bool end_of_line =
+        k == settings_.end_of_line_keys[0] || k == settings_.end_of_line_keys[1];
+    return last && end_of_line ? Key::LineEnd : Key::Character;
+  }
+  // Otherwise every key comes as it is typed, and Enter is LF or, with the CR-to-LF
+  // mapping off, CR.
   if (c == '\r') return Key::Enter;
-  return c == settings.end_of_file_key ? Key::EndOfFile : Key::Character;
+  return k == settings_.end_of_file_key ? Key::EndOfFile : Key::Character;
+}
+
+bool TerminalLines::next_key(TerminalSource& terminal, Key& k, char& c, ReadResult& result) {
+  for (;;) {
+    // A read of no bytes in canonical mode is the end-of-file key where the terminal's
+    // own line was empty.
+    if (!next_byte(terminal, c, result)) {
+      k = Key::EndOfFile;
+      return !result.failed;
+    }
+    // Enter typed as CR LF is one line end when both come in one burst.
+    const bool part_of_enter = line_feed_may_follow_ && c == '\n';
+    line_feed_may_follow_ = false;
+    if (!part_of_enter) {
+      k = key(c);
+      return true;
+    }
+  }
+}
+
+void TerminalLines::keep(char c) {
+  if (length_ < line_size) {
+    line_[length_++] = c;
+  } else {
+    too_long_ = true;
+  }
+  // A canonical read that ends without a line end is a piece the end-of-file key handed
+  // over.
+  piece_typed_ = !settings_.canonical || delivered_start_ != delivered_end_;
 }
 
 ReadResult TerminalLines::assemble(TerminalSource& terminal) {
@@ -59,39 +101,31 @@ ReadResult TerminalLines::assemble(TerminalSource& terminal) {
     input_ended_ = false;
     return {0, false};
   }
-  const TerminalSettings settings = terminal.settings();
   length_ = 0;
   too_long_ = false;
   for (;;) {
-    char c;
-    ReadResult result;
-    if (!next_byte(terminal, settings.canonical, c, result)) {
-      if (result.failed || nothing_typed()) return result;
-      // The end of the input after a partial line (the end-of-file key in mid-line and
-      // once more): the line is handed out, and then the end.
-      input_ended_ = true;
-      return hand_out(false);
-    }
-    // Enter typed as CR LF is one line end, however the reads split it.
-    if (ended_by_return_) {
-      ended_by_return_ = false;
-      if (c == '\n') continue;
-    }
-    switch (key(c, settings)) {
-      case Key::LineFeed: return hand_out(true);
-      case Key::Enter: ended_by_return_ = true; return hand_out(false);
-      // At the start of a line the end of the input; in mid-line the line waits for the
-      // rest, as a canonical terminal does.
+    Key k = Key::Character;
+    char c = 0;
+    ReadResult result = {0, false};
+    if (!next_key(terminal, k, c, result)) return result;
+    switch (k) {
+      case Key::LineEnd: piece_typed_ = false; return hand_out(true);
+      case Key::Enter:
+        piece_typed_ = false;
+        line_feed_may_follow_ = terminal.byte_within(same_burst_ms);
+        return hand_out(false);
+      // As in canonical mode: in mid-piece a hand-over, and the line goes on (even for a
+      // piece typed in another mode); at the start of a piece the end of the input, after
+      // the line's pieces are handed out.
       case Key::EndOfFile:
-        if (nothing_typed()) return {0, false};
-        break;
-      case Key::Character:
-        if (length_ < line_size) {
-          line_[length_++] = c;
-        } else {
-          too_long_ = true;
+        if (piece_typed_) {
+          piece_typed_ = false;
+          break;
         }
-        break;
+        if (nothing_typed()) return {0, false};
+        input_ended_ = true;
+        return hand_out(false);
+      case Key::Character: keep(c); break;
     }
   }
 }

@@ -54,17 +54,6 @@ enum class Stdout {
 
 enum class Stderr { Pipe, File };
 
-// One step of a terminal dialogue, or of a pipe written in pieces: wait until `expect` has
-// appeared on stdout (after what the earlier steps waited for) and `pause_ms` have passed
-// since the step before, then type `type`. Enter is typed as CR: the terminal turns it into
-// LF for a POSIX program, and a Windows console takes CR as Enter.
-struct Step {
-  std::string expect;
-  std::string type;
-  int pause_ms = 0;
-  bool hang_up = false;  // instead of typing, close the terminal's master side
-};
-
 // The line discipline of the pseudo-terminal. Output processing is always off, and echo
 // unless the row turns it on.
 enum class TerminalMode {
@@ -76,6 +65,22 @@ enum class TerminalMode {
   Timed,        // VMIN 0, VTIME 5: a read gives up after half a second with no bytes
   Polling,      // VMIN 0, VTIME 0: a read returns at once, with no bytes when none are typed
   MinimumFive,  // VMIN 5, VTIME 0: a read of 5 bytes or more waits until 5 are typed
+  // Canonical, with '!' as an end-of-line key as well (stty eol '!', or eol2 '!'):
+  ExclamationEndsLines,
+  ExclamationEndsLines2,
+};
+
+// One step of a terminal dialogue, or of a pipe written in pieces: wait until `expect` has
+// appeared on stdout (after what the earlier steps waited for) and `pause_ms` have passed
+// since the step before, then type `type`. Enter is typed as CR: the terminal turns it into
+// LF for a POSIX program, and a Windows console takes CR as Enter.
+struct Step {
+  std::string expect;
+  std::string type;
+  int pause_ms = 0;
+  bool hang_up = false;  // instead of typing, close the terminal's master side
+  // Before typing, another program sets the terminal to this mode (the row's echo kept).
+  std::optional<TerminalMode> mode = std::nullopt;
 };
 
 // A file made in the case directory before the program starts.

@@ -278,6 +278,31 @@ std::vector<Step> typed(const std::string& r, const std::string& z, const std::s
   return {{ask_r + "\r\n", r}, {ask_z + "\r\n", z}, {pause_text, reply}};
 }
 
+// Another program sets the terminal to `mode` a while after `expect` has appeared, while the
+// program waits in its read; then the `steps` follow.
+std::vector<Step> changed_after(const std::string& expect, TerminalMode mode,
+                                std::vector<Step> steps) {
+  steps.insert(steps.begin(), {{expect, ""}, {"", "", gap, false, mode}});
+  return steps;
+}
+// r = 2.5 typed in two pieces, the second `apart` ms after the first, z = 1, an empty reply.
+std::vector<Step> r_in_two_pieces(int apart = gap) {
+  return {{"", "2", gap}, {"", ".5\r", apart}, {ask_z + "\r\n", "1\r"}, {pause_text, "\r"}};
+}
+// r = 1 and z = 1, then the pause.
+const std::vector<Step> ones = {{ask_r + "\r\n", "1\r"}, {ask_z + "\r\n", "1\r"}};
+std::vector<Step> ones_then(std::vector<Step> steps) {
+  steps.insert(steps.begin(), ones.begin(), ones.end());
+  return steps;
+}
+// An interpreter that records its arguments as `recorder` does, then reads a line from the
+// terminal they share, as the next program to read it, into {dir}/next.
+const File next_reader{"rec",
+                       "#!/bin/sh\nprintf '[%s]\\n' \"$0\" \"$@\" > {dir}/argv\n"
+                       "IFS= read -r line\nprintf '%s\\n' \"$line\" > {dir}/next\n",
+                       true};
+const std::string paste(3000, 'p');
+
 // A trap with SIGFPE blocked by the parent. The POSIX program unblocks it at start-up, so
 // the trap reports. A Windows program cannot unblock a POSIX signal, and wine does not
 // either: the trap's SIGFPE ends the process at once, nothing reported.
@@ -780,11 +805,13 @@ const std::vector<std::vector<Case>> entries = {
       .expected_out = run_printing("   1.724474E-08"), .terminal_mode = TerminalMode::MinimumFive,
       .stdin_nonblocking = true, .waits_idle = true}},
     // Enter typed as CR LF where the CR-to-LF mapping is off: the LF of a line that ended at
-    // its CR is dropped when it comes with the next read.
+    // its CR is dropped when it comes with the next read. The LF is written right after the
+    // CR, in a write of its own: one that comes more than 10 ms after its CR is a line of its
+    // own (issue 28), so the 200 ms between the writes that this row had are gone.
     {{.name = "console: raw mode, CR LF split over two writes at both prompts",
       .targets = native, .in = Stdin::Terminal,
-      .script = {{ask_r + "\r\n", "1\r"}, {"", "\n", gap}, {ask_z + "\r\n", "1\r"},
-                 {"", "\n", gap}, {pause_text, "echo hi\r\n"}},
+      .script = {{ask_r + "\r\n", "1\r"}, {"", "\n"}, {ask_z + "\r\n", "1\r"},
+                 {"", "\n"}, {pause_text, "echo hi\r\n"}},
       .out = Stdout::Terminal, .files = {recorder}, .env = {recorder_as_comspec},
       .expected_out = whole_run, .checks = {{"argv", argv_of("echo hi")}},
       .terminal_mode = TerminalMode::Raw}},
@@ -831,6 +858,113 @@ const std::vector<std::vector<Case>> entries = {
       .targets = native, .in = Stdin::Terminal, .script = hang_up_at_first_prompt,
       .out = Stdout::Terminal, .expected_out = up_to_r + "\r\n", .expected_err = not_open,
       .status = 1, .terminal_mode = TerminalMode::NonCanonical, .ignored_signals = {SIGHUP}}},
+
+    // Settings that another program changes while the program waits (issue 28): each read
+    // and each wait uses those of the moment, so that the same keys give the same lines.
+    {{.name = "console: VMIN 0 VTIME 0 set while r is awaited, r typed in two pieces",
+      .targets = native, .in = Stdin::Terminal,
+      .script = changed_after(ask_r + "\r\n", TerminalMode::Polling, r_in_two_pieces()),
+      .out = Stdout::Terminal, .expected_out = run_printing("   5.748246E-10"),
+      .waits_idle = true}},
+    {{.name = "console: VMIN 0 VTIME 5 set while r is awaited, r typed in two pieces 1.5 s apart",
+      .targets = native, .in = Stdin::Terminal,
+      .script = changed_after(ask_r + "\r\n", TerminalMode::Timed, r_in_two_pieces(typing_pause)),
+      .out = Stdout::Terminal, .expected_out = run_printing("   5.748246E-10")}},
+    {{.name = "console: VMIN 0 VTIME 0 set at the pause, a reply typed in two pieces",
+      .targets = native, .in = Stdin::Terminal,
+      .script = ones_then(changed_after(pause_text, TerminalMode::Polling,
+                                        {{"", "ech", gap}, {"", "o hi\r", gap}})),
+      .out = Stdout::Terminal, .files = {recorder}, .env = {recorder_as_comspec},
+      .expected_out = whole_run, .checks = {{"argv", argv_of("echo hi")}}}},
+    // Reads never ask for more than is there: a VMIN above what is typed holds nothing back.
+    {{.name = "console: VMIN 5 set while r is awaited, r typed in two pieces",
+      .targets = native, .in = Stdin::Terminal,
+      .script = changed_after(ask_r + "\r\n", TerminalMode::MinimumFive, r_in_two_pieces()),
+      .out = Stdout::Terminal, .expected_out = run_printing("   5.748246E-10")}},
+    {{.name = "console: VMIN 5 set at the pause, a reply of four bytes typed in two pieces",
+      .targets = native, .in = Stdin::Terminal,
+      .script = ones_then(changed_after(pause_text, TerminalMode::MinimumFive,
+                                        {{"", "e", gap}, {"", "cho\r", gap}})),
+      .out = Stdout::Terminal, .files = {recorder}, .env = {recorder_as_comspec},
+      .expected_out = whole_run, .checks = {{"argv", argv_of("echo")}}}},
+    // Canonical mode set back while the program waits: Ctrl-D at the start of a line is the
+    // end of the input.
+    {{.name = "console: canonical mode set while r is awaited, Ctrl-D",
+      .targets = native, .in = Stdin::Terminal,
+      .script = changed_after(ask_r + "\r\n", TerminalMode::Canonical, {{"", "\x04", gap}}),
+      .out = Stdout::Terminal, .expected_out = up_to_r + "\r\n\r\n", .expected_err = end_of_file,
+      .status = 1, .terminal_mode = TerminalMode::NonCanonical}},
+    {{.name = "console: canonical mode set at the pause, Ctrl-D runs nothing",
+      .targets = native, .in = Stdin::Terminal,
+      .script = ones_then(changed_after(pause_text, TerminalMode::Canonical, {{"", "\x04", gap}})),
+      .out = Stdout::Terminal, .files = {recorder}, .env = {recorder_as_comspec},
+      .expected_out = whole_run, .checks = {{"argv", std::nullopt}},
+      .terminal_mode = TerminalMode::NonCanonical}},
+    // Non-blocking, VMIN raised from 1 to 5 while the program waits: the wait looks at the
+    // terminal again, and sees the typed bytes that poll does not count as readable.
+    {{.name = "console: VMIN 5 set on a non-blocking terminal while r is awaited, a line of four bytes",
+      .targets = native, .in = Stdin::Terminal,
+      .script = changed_after(ask_r + "\r\n", TerminalMode::MinimumFive,
+                              {{"", "2.5\r", gap}, {ask_z + "\r\n", "1\r"}, {pause_text, "\r"}}),
+      .out = Stdout::Terminal, .expected_out = run_printing("   5.748246E-10"),
+      .terminal_mode = TerminalMode::NonCanonical, .stdin_nonblocking = true, .waits_idle = true}},
+    {{.name = "console: VMIN 5 set on a non-blocking terminal at the pause, a reply of four bytes",
+      .targets = native, .in = Stdin::Terminal,
+      .script = ones_then(changed_after(pause_text, TerminalMode::MinimumFive, {{"", "e x\r", gap}})),
+      .out = Stdout::Terminal, .files = {recorder}, .env = {recorder_as_comspec},
+      .expected_out = whole_run, .checks = {{"argv", argv_of("e x")}},
+      .terminal_mode = TerminalMode::NonCanonical, .stdin_nonblocking = true}},
+    // A line ends where the terminal ends it: at its end-of-line keys too, which count as
+    // the line's end, as LF does.
+    {{.name = "console: eol '!' ends r's line, z typed after it",
+      .targets = native, .in = Stdin::Terminal,
+      .script = {{ask_r + "\r\n", "2.5!"}, {"", "1\r", gap}, {pause_text, "\r"}},
+      .out = Stdout::Terminal, .expected_out = run_printing("   5.748246E-10"),
+      .terminal_mode = TerminalMode::ExclamationEndsLines}},
+    {{.name = "console: eol2 '!' ends r's line, z typed after it",
+      .targets = native, .in = Stdin::Terminal,
+      .script = {{ask_r + "\r\n", "2.5!"}, {"", "1\r", gap}, {pause_text, "\r"}},
+      .out = Stdout::Terminal, .expected_out = run_printing("   5.748246E-10"),
+      .terminal_mode = TerminalMode::ExclamationEndsLines2}},
+    {{.name = "console: eol '!' ends the reply",
+      .targets = native, .in = Stdin::Terminal, .script = typed("1\r", "1\r", "echo hi!"),
+      .out = Stdout::Terminal, .files = {recorder}, .env = {recorder_as_comspec},
+      .expected_out = whole_run, .checks = {{"argv", argv_of("echo hi")}},
+      .terminal_mode = TerminalMode::ExclamationEndsLines}},
+    // Outside canonical mode nothing past the reply's end is read: the command, the next
+    // program to read the terminal, gets the rest of what was typed, as in canonical mode.
+    {{.name = "console: non-canonical mode, two lines typed at once at the pause, the second left for the command",
+      .targets = native, .in = Stdin::Terminal,
+      .script = typed("1\r", "1\r", "echo hi\recho second\r"),
+      .out = Stdout::Terminal, .files = {next_reader}, .env = {recorder_as_comspec},
+      .expected_out = whole_run,
+      .checks = {{"argv", argv_of("echo hi")}, {"next", "echo second\n"}},
+      .terminal_mode = TerminalMode::NonCanonical}},
+    {{.name = "console: non-canonical mode, a paste after the reply is left for the command",
+      .targets = native, .in = Stdin::Terminal,
+      .script = typed("1\r", "1\r", "echo hi\r" + paste + "\r"),
+      .out = Stdout::Terminal, .files = {next_reader}, .env = {recorder_as_comspec},
+      .expected_out = whole_run, .checks = {{"argv", argv_of("echo hi")}, {"next", paste + "\n"}},
+      .terminal_mode = TerminalMode::NonCanonical}},
+    // An LF typed on its own after a line that ended at its CR is a line of its own.
+    {{.name = "console: raw mode, z ends at CR, Ctrl-J a second later at the pause runs nothing",
+      .targets = native, .in = Stdin::Terminal,
+      .script = ones_then({{pause_text, "\n", 1000}}),
+      .out = Stdout::Terminal, .files = {recorder}, .env = {recorder_as_comspec},
+      .expected_out = whole_run, .checks = {{"argv", std::nullopt}},
+      .terminal_mode = TerminalMode::Raw}},
+    // Ctrl-D acts as in canonical mode: after a partial line it hands the line over, and a
+    // second one ends the input.
+    {{.name = "console: non-canonical mode, Ctrl-D after a partial value, then Ctrl-D again",
+      .targets = native, .in = Stdin::Terminal, .script = {{ask_r + "\r\n", "12\x04\x04"}},
+      .out = Stdout::Terminal, .expected_out = up_to_z + "\r\n\r\n", .expected_err = end_of_file,
+      .status = 1, .terminal_mode = TerminalMode::NonCanonical}},
+    {{.name = "console: non-canonical mode, Ctrl-D after a partial reply, then Ctrl-D again",
+      .targets = native, .in = Stdin::Terminal,
+      .script = typed("1\r", "1\r", "echo abcdef\x04\x04"),
+      .out = Stdout::Terminal, .files = {recorder}, .env = {recorder_as_comspec},
+      .expected_out = whole_run, .checks = {{"argv", argv_of("echo abcdef")}},
+      .terminal_mode = TerminalMode::NonCanonical}},
 
     // --- The pause's command: argv {interpreter, "-c", reply} on POSIX, the command line
     // "interpreter /c reply" on Windows -----------------------------------------------------

@@ -84,6 +84,7 @@ struct Plumbing {
   Descriptor feed;                // the runner writes stdin's pipe
   Descriptor out_pipe, err_pipe;  // the runner reads these
   Descriptor master, slave;       // the pseudo-terminal
+  termios initial_modes{};        // the pseudo-terminal's, before the row's line discipline
   std::string out_file, err_file;
   std::string problem;
   // A nearly full stdout pipe: the bytes put in ahead of the program's, and the runner's
@@ -124,6 +125,8 @@ void set_line_discipline(termios& modes, TerminalMode mode, bool echo) {
     case TerminalMode::Timed: set_counts(modes, 0, 5); break;
     case TerminalMode::Polling: set_counts(modes, 0, 0); break;
     case TerminalMode::MinimumFive: set_counts(modes, 5, 0); break;
+    case TerminalMode::ExclamationEndsLines: modes.c_cc[VEOL] = '!'; break;
+    case TerminalMode::ExclamationEndsLines2: modes.c_cc[VEOL2] = '!'; break;
   }
   if (echo) modes.c_lflag |= ECHO;
 }
@@ -137,8 +140,8 @@ bool open_terminal(Plumbing& p, TerminalMode mode, bool echo) {
   const char* name = ::ptsname(p.master.get());
   if (name == nullptr) return false;
   p.slave.reset(::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC));
-  termios modes{};
-  if (!p.slave.open() || ::tcgetattr(p.slave.get(), &modes) != 0) return false;
+  if (!p.slave.open() || ::tcgetattr(p.slave.get(), &p.initial_modes) != 0) return false;
+  termios modes = p.initial_modes;
   set_line_discipline(modes, mode, echo);
   // The size of a console window: a Windows console wraps what it echoes at its width.
   const winsize size{.ws_row = 25, .ws_col = 80, .ws_xpixel = 0, .ws_ypixel = 0};
@@ -405,6 +408,8 @@ struct Typist {
   const std::vector<Step>& steps;
   bool windows;  // wine's console: cursor escapes on stdout, a raw terminal for typing
   bool into_pipe;
+  const termios& initial_modes;  // from which another program sets a step's mode
+  bool echo;
   std::size_t next = 0;
   std::size_t seen = 0;  // stdout up to here has been matched by earlier steps
   Clock::time_point last = Clock::now();
@@ -418,6 +423,12 @@ struct Typist {
       if (Clock::now() < last + std::chrono::milliseconds(steps[next].pause_ms)) return;
       seen = at + steps[next].expect.size();
       const std::string& text = steps[next].type;
+      // The master side sets the modes of the program's side.
+      if (steps[next].mode && target.open()) {
+        termios modes = initial_modes;
+        set_line_discipline(modes, *steps[next].mode, echo);
+        ::tcsetattr(target.get(), TCSANOW, &modes);
+      }
       // Closing the terminal's last master side hangs up the program's side.
       if (steps[next].hang_up ||
           (target.open() && ::write(target.get(), text.data(), text.size()) < 0)) {
@@ -500,7 +511,7 @@ class Session {
         p_(p),
         outcome_(outcome),
         feeder_{row.in, row.input},
-        typist_{row.script, windows, row.in == Stdin::PipePieces},
+        typist_{row.script, windows, row.in == Stdin::PipePieces, p.initial_modes, row.echo},
         hold_output_until_(Clock::now() +
                            (row.out == Stdout::PipeNearlyFull || row.out == Stdout::PipeNearlyFullBlocking
                                 ? hold_output

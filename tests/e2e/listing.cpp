@@ -90,8 +90,9 @@ std::string row_listing(const Case& row) {
                                                       "terminal",
                                                       "pipe-nearly-full"};
   static constexpr std::string_view stderr_names[] = {"pipe", "file"};
-  static constexpr std::string_view mode_names[] = {
-      "canonical", "no-cr-to-lf", "non-canonical", "raw", "timed", "polling", "minimum-five"};
+  static constexpr std::string_view mode_names[] = {"canonical",    "no-cr-to-lf", "non-canonical",
+                                                    "raw",          "timed",       "polling",
+                                                    "minimum-five", "eol-!",       "eol2-!"};
   std::string out = "row ";
   out += bytes_of(row.name);
   out += '\n';
@@ -101,6 +102,7 @@ std::string row_listing(const Case& row) {
   for (const Step& step : row.script) {
     field(out, "step",
           "after " + bytes_of(step.expect) + " and " + std::to_string(step.pause_ms) + " ms " +
+              (step.mode ? "set " + name_of(*step.mode, mode_names) + ", " : "") +
               (step.hang_up ? "hang up" : "type " + bytes_of(step.type)));
   }
   field(out, "stdout", name_of(row.out, stdout_names));
