@@ -512,10 +512,10 @@ class Session {
         outcome_(outcome),
         feeder_{row.in, row.input},
         typist_{row.script, windows, row.in == Stdin::PipePieces, p.initial_modes, row.echo},
-        hold_output_until_(Clock::now() +
-                           (row.out == Stdout::PipeNearlyFull || row.out == Stdout::PipeNearlyFullBlocking
-                                ? hold_output
-                                : Clock::duration{})),
+        hold_output_until_(Clock::now() + (row.out == Stdout::PipeNearlyFull ||
+                                                   row.out == Stdout::PipeNearlyFullBlocking
+                                               ? hold_output
+                                               : Clock::duration{})),
         signal_sent_(!row.send) {}
 
   void run(pid_t pid) {

@@ -105,9 +105,9 @@ TEST(RealFormatTest, ValuesTheEstimateLeavesToTheExactPath) {
 // subnormals (no implicit bit) and of the first binade with one, beyond, and where the 18th
 // digit is a 5 (1.00000011920928955|07...) or a 5 and zeros (1.00000762939453125).
 TEST(RealFormatTest, TheExactPathAgreesWithTheEstimateWhereItDecides) {
-  for (const std::uint32_t bits : {0x00000001U, 0x00000002U, 0x007FFFFFU, 0x00800000U,
-                                   0x00800001U, 0x00FFFFFFU, 0x01000000U, 0x3F800000U,
-                                   0x3F800001U, 0x3F800040U, 0x4B800001U, 0x7F7FFFFFU}) {
+  for (const std::uint32_t bits :
+       {0x00000001U, 0x00000002U, 0x007FFFFFU, 0x00800000U, 0x00800001U, 0x00FFFFFFU, 0x01000000U,
+        0x3F800000U, 0x3F800001U, 0x3F800040U, 0x4B800001U, 0x7F7FFFFFU}) {
     SCOPED_TRACE(testing::Message() << std::hex << bits);
     const std::optional<SeventeenDigits> estimate = estimated_seventeen_digits(bits);
     ASSERT_TRUE(estimate.has_value());

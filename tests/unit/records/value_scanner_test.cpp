@@ -364,6 +364,23 @@ TEST(ValueScanner, RunsOfBlanksAndDigits) {
   for (const Row& row : rows) check(row);
 }
 
+// A value at each place of a line of blanks longer than a block: the blank-line test must
+// see its one byte in whichever chunk and lane it falls.
+TEST(ValueScanner, AValueAtEachPlaceOfALongBlankLine) {
+  for (std::size_t blanks = 0; blanks <= 140; ++blanks) {
+    for (const char* line_end : {"\n", "\r\n"}) {
+      const std::string name = std::to_string(blanks) + " blanks before";
+      check({name.c_str(),
+             redirected,
+             {std::string(blanks, ' ') + "7" + std::string(60, ' ') + line_end + "2\n3\n"},
+             sequence,
+             {0x40E00000, 2},
+             0,
+             "3\n"});
+    }
+  }
+}
+
 // The blank lines that the runs take a chunk at a time, with their line ends and the byte
 // that stops them at each place in a chunk and a block.
 TEST(ValueScanner, BlankLinesAtEachPlace) {
@@ -388,19 +405,6 @@ TEST(ValueScanner, BlankLinesAtEachPlace) {
   for (std::size_t blanks : {115U, 116U, 130U, 131U, 132U, 133U}) {
     add(std::string(blanks, ' ') + "\r\n");
     add(std::string(blanks, ' ') + "\n\r\n");
-  }
-  // A value at each place of a line of blanks longer than a block: the blank-line test
-  // must see its one byte in whichever chunk and lane it falls.
-  for (std::size_t blanks = 0; blanks <= 140; ++blanks) {
-    for (const char* line_end : {"\n", "\r\n"}) {
-      rows.push_back({"",
-                      redirected,
-                      {std::string(blanks, ' ') + "7" + std::string(60, ' ') + line_end + "2\n3\n"},
-                      sequence,
-                      {0x40E00000, 2},
-                      0,
-                      "3\n"});
-    }
   }
   rows.push_back({"a pipe read cut after a CR",
                   redirected,
