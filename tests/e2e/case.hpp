@@ -139,6 +139,9 @@ struct Case {
   TerminalMode terminal_mode = TerminalMode::Canonical;
   bool echo = false;               // the terminal echoes what is typed, among the program's bytes
   bool stdin_nonblocking = false;  // stdin's pipe, or the terminal, is open with O_NONBLOCK
+  // The terminal is the program's controlling terminal; otherwise it is only its stdin and
+  // stdout, and a hang-up sends no SIGHUP.
+  bool controlling_terminal = true;
   // The state a parent may leave the program in, applied just before it starts: signals
   // blocked and ignored, a file-size limit in bytes (RLIMIT_FSIZE; -1 leaves none).
   std::vector<int> blocked_signals = {};

@@ -804,6 +804,11 @@ const std::vector<std::vector<Case>> entries = {
       .targets = native, .in = Stdin::Terminal, .script = typed_slowly, .out = Stdout::Terminal,
       .expected_out = run_printing("   1.724474E-08"), .terminal_mode = TerminalMode::MinimumFive,
       .stdin_nonblocking = true, .waits_idle = true}},
+    // A line of one byte, Enter alone, is taken as soon as it is there.
+    {{.name = "console: VMIN 5 on a non-blocking terminal, Enter alone at the pause",
+      .targets = native, .in = Stdin::Terminal, .script = typed("1\r", "1\r", "\r"),
+      .out = Stdout::Terminal, .expected_out = whole_run, .terminal_mode = TerminalMode::MinimumFive,
+      .stdin_nonblocking = true}},
     // Enter typed as CR LF where the CR-to-LF mapping is off: the LF of a line that ended at
     // its CR is dropped when it comes with the next read. The LF is written right after the
     // CR, in a write of its own: one that comes more than 10 ms after its CR is a line of its
@@ -854,6 +859,12 @@ const std::vector<std::vector<Case>> entries = {
       .targets = native, .in = Stdin::Terminal, .script = hang_up_at_first_prompt,
       .out = Stdout::Terminal, .expected_out = up_to_r + "\r\n", .expected_err = not_open,
       .status = 1, .ignored_signals = {SIGHUP}}},
+    // A terminal that is not the program's controlling one sends it no SIGHUP at a hang-up,
+    // and the program raises none itself: the read fails.
+    {{.name = "console: not the controlling terminal, a hang-up at the first prompt fails the read",
+      .targets = native, .in = Stdin::Terminal, .script = hang_up_at_first_prompt,
+      .out = Stdout::Terminal, .expected_out = up_to_r + "\r\n", .expected_err = not_open,
+      .status = 1, .controlling_terminal = false}},
     {{.name = "console: non-canonical, SIGHUP ignored, a hang-up at the first prompt fails the read",
       .targets = native, .in = Stdin::Terminal, .script = hang_up_at_first_prompt,
       .out = Stdout::Terminal, .expected_out = up_to_r + "\r\n", .expected_err = not_open,
@@ -955,6 +966,21 @@ const std::vector<std::vector<Case>> entries = {
       .terminal_mode = TerminalMode::Raw}},
     // Ctrl-D acts as in canonical mode: after a partial line it hands the line over, and a
     // second one ends the input.
+    {{.name = "console: non-canonical mode, Ctrl-D at the first prompt",
+      .targets = native, .in = Stdin::Terminal, .script = {{ask_r + "\r\n", "\x04"}},
+      .out = Stdout::Terminal, .expected_out = up_to_r + "\r\n\r\n",
+      .expected_err = end_of_file, .status = 1, .terminal_mode = TerminalMode::NonCanonical}},
+    {{.name = "console: non-canonical mode, Ctrl-D at the pause runs nothing",
+      .targets = native, .in = Stdin::Terminal, .script = typed("1\r", "1\r", "\x04"),
+      .out = Stdout::Terminal, .files = {recorder}, .env = {recorder_as_comspec},
+      .expected_out = whole_run, .checks = {{"argv", std::nullopt}},
+      .terminal_mode = TerminalMode::NonCanonical}},
+    // A zero byte is no end-of-line key: where none is set, the line goes on after it.
+    {{.name = "console: a zero byte and Ctrl-D hand over part of r's line, the rest follows",
+      .targets = native, .in = Stdin::Terminal,
+      .script = {{ask_r + "\r\n", "12\0\x04"s}, {"", "3\r", gap}, {ask_z + "\r\n", "5\r"},
+                 {pause_text, "\r"}},
+      .out = Stdout::Terminal, .expected_out = run_printing("   5.987756E-10")}},
     {{.name = "console: non-canonical mode, Ctrl-D after a partial value, then Ctrl-D again",
       .targets = native, .in = Stdin::Terminal, .script = {{ask_r + "\r\n", "12\x04\x04"}},
       .out = Stdout::Terminal, .expected_out = up_to_z + "\r\n\r\n", .expected_err = end_of_file,

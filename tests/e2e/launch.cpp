@@ -344,7 +344,7 @@ void apply_parent_state(const Case& row, const std::optional<User>& user) {
                                  std::vector<char*>& argv, std::vector<char*>& envp,
                                  const Case& row, const std::optional<User>& user) {
   ::setsid();
-  if (terminal) ::ioctl(p.slave.get(), TIOCSCTTY, 0);
+  if (terminal && row.controlling_terminal) ::ioctl(p.slave.get(), TIOCSCTTY, 0);
   place(p.child_in, 0);
   place(p.child_out, 1);
   place(p.child_err, 2);

@@ -90,12 +90,12 @@ void check_at_every_address(const std::string& text, const std::string& where) {
   }
 }
 
-// One odd byte (or pair) at every place of every stretch up to 200 bytes of blanks, of LF
-// lines and of CR LF lines: a lane that takes another lane's answer, or a chunk, group or
-// last chunk that skips a place, fails.
+// One odd byte (a pair, or a CR whose line goes on) at every place of every stretch up to
+// 200 bytes of blanks, of LF lines and of CR LF lines: a lane that takes another lane's
+// answer, or a chunk, group or last chunk that skips a place, fails.
 TEST(BlankLines, OneOddByteAtEveryPlaceOfEveryLengthAndAlignment) {
   const std::string backgrounds[] = {blanks(200), lines_of(6, "\n"), lines_of(9, "\r\n")};
-  const std::string odd_bytes[] = {"5", "\r", {'\0'}, "\x8A", "\r\r\n", "\n\t"};
+  const std::string odd_bytes[] = {"5", "\r", {'\0'}, "\x8A", "\r\r\n", "\n\t", "\r9\n"};
   for (const std::string& background : backgrounds) {
     for (const std::string& odd : odd_bytes) {
       for (std::size_t size = 0; size <= background.size(); ++size) {

@@ -324,6 +324,8 @@ TEST(ValueScanner, RunsOfBlanksAndDigits) {
       // Redirected, a CR finishes its line at the next LF, whatever stands between.
       {"a CR among blanks drops the rest of its line", redirected, {" \r 9 \n2.5\n7\n"},
        sequence, {two_and_half, 7}, 0, ""},
+      {"a CR whose line ends in a digit", redirected, {" \r 9\n2.5\n7\n"}, sequence,
+       {two_and_half, 7}, 0, ""},
       {"blank lines inside empty parentheses", redirected, {"(\n \n\n )\n7\n"}, sequence,
        {kept, 7}, 0, ""},
       // After a repeat count a blank ends the value: blank lines there are not passed over.
