@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "minimal_session.h"
+
 static void on_sigfpe(int signal_number, siginfo_t* info, void* context) {
   (void)signal_number;
   (void)info;
@@ -20,35 +22,10 @@ static void put(const char* bytes, size_t size) {
   (void)written;
 }
 
-#define TEXT(literal) \
-  { literal, sizeof literal - 1 }
-
-struct text {
-  const char* bytes;
-  size_t size;
-};
-
-/* The records of the session after their carriage-control blank; the empty ones are the
-   two empty output statements. */
-static const struct text records[] = {
-    TEXT("*   *  *   *  ****       ***      *   *****"),
-    TEXT("*   *  *   *  *   *     *   *    **       *"),
-    TEXT("*   *  *   *  *   *         *   * *      *"),
-    TEXT("*****  *   *  ****        **   *  *     *"),
-    TEXT("*   *  *   *  *             *  *****    *"),
-    TEXT("*   *  *   *  *         *   *     *     *"),
-    TEXT("*   *   ***   *          ***      *     *   Orhun Tezmaki"),
-    TEXT(""),
-    TEXT("Please enter the distance in meters:(r)"),
-    TEXT("Please enter the particle charge: (z)"),
-    TEXT("The Columb potential is    1.437061E-09"),
-    TEXT(""),
-};
-
-enum { first_prompt = 8 };
-
-static const struct text pause_message = TEXT("Programi sonlandirmak icin enter a basiniz.\r\n");
-static const struct text line_end = TEXT("\r\n");
+static void read_input(void) {
+  char block[132];
+  while (read(0, block, sizeof block) == (ssize_t)sizeof block) continue;
+}
 
 int main(void) {
   struct stat status;
@@ -67,18 +44,6 @@ int main(void) {
   sigaddset(&fpe, SIGFPE);
   sigprocmask(SIG_UNBLOCK, &fpe, NULL);
 
-  for (size_t i = 0; i < sizeof records / sizeof records[0]; ++i) {
-    if (i > 0) put(line_end.bytes, line_end.size);
-    if (records[i].size > 0) put(records[i].bytes, records[i].size);
-    if (i == first_prompt) {
-      /* The whole input, as the calculator reads a regular file: full blocks until the one
-         that comes short holds the last line, both values and the pause's reply. */
-      char block[132];
-      while (read(0, block, sizeof block) == (ssize_t)sizeof block) continue;
-    }
-  }
-  put(line_end.bytes, line_end.size); /* the pause ends the open line */
-  put(pause_message.bytes, pause_message.size);
-  put(line_end.bytes, line_end.size); /* the end of the run ends the pause's line */
+  write_session(put, read_input);
   return 0;
 }
